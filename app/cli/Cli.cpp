@@ -1,0 +1,25 @@
+#include "app/cli/Cli.h"
+
+#include "app/cli/FarsiCommand.h"
+#include "app/cli/KeysCommand.h"
+#include "app/cli/PlayCommand.h"
+#include "app/cli/RunCommand.h"
+#include "app/cli/ScenesCommand.h"
+
+#include <CLI/CLI.hpp>
+
+namespace umbra {
+
+int runCli(int argc, char** argv) {
+    CLI::App app("Umbravale: a story-driven 2D horror and puzzle adventure in two episodes");
+    app.require_subcommand(1);
+    addPlayCommand(app);
+    addRunCommand(app);
+    addKeysCommand(app);
+    addFarsiCommand(app);
+    addScenesCommand(app);
+    CLI11_PARSE(app, argc, argv);
+    return 0;
+}
+
+} // namespace umbra

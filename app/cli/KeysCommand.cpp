@@ -1,0 +1,54 @@
+#include "app/cli/KeysCommand.h"
+
+#include "engine/store/Store.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <iostream>
+#include <memory>
+
+namespace umbra {
+
+namespace {
+
+struct KeysOptions {
+    int episode = 0;
+    std::string store;
+};
+
+void list(const std::filesystem::path& path, const std::string& title) {
+    std::cout << fmt::format("{} ({})\n", title, path.string());
+    // Listing must not create a save where there is none.
+    if (path != Store::kMemoryPath && !std::filesystem::exists(path)) {
+        std::cout << "  no save here\n";
+        return;
+    }
+    Store store(path);
+    auto entries = store.entries();
+    if (entries.empty()) std::cout << "  no keys\n";
+    for (const auto& [key, value] : entries) std::cout << fmt::format("  \"{}\" {}\n", key, describe(value));
+}
+
+} // namespace
+
+void addKeysCommand(CLI::App& app) {
+    auto options = std::make_shared<KeysOptions>();
+    auto* cmd = app.add_subcommand("keys", "List every key of a save store with its type and value");
+    cmd->add_option("--episode", options->episode, "Only this episode's save (1 or 2)")->check(CLI::Range(1, 2));
+    cmd->add_option("--store", options->store, "A store file instead of the episodes' own saves");
+    cmd->callback([options] {
+        try {
+            if (!options->store.empty()) {
+                list(options->store, "store");
+                return;
+            }
+            for (int e = 1; e <= 2; ++e)
+                if (options->episode == 0 || options->episode == e)
+                    list(defaultStorePath(e), fmt::format("episode {}", e));
+        } catch (const StoreError& e) {
+            throw CLI::RuntimeError(e.what(), 2);
+        }
+    });
+}
+
+} // namespace umbra

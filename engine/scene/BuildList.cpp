@@ -1,0 +1,46 @@
+#include "engine/scene/BuildList.h"
+
+#include <cstdlib>
+#include <fmt/format.h>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace umbra {
+
+BuildList BuildList::load(const std::filesystem::path& buildFile) {
+    std::ifstream in(buildFile);
+    if (!in) throw SceneError(fmt::format("{}: cannot open the build list", buildFile.string()));
+    nlohmann::json j;
+    try {
+        j = nlohmann::json::parse(in, nullptr, true, true);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw SceneError(fmt::format("{}: {}", buildFile.string(), e.what()));
+    }
+    BuildList list;
+    list.dir = buildFile.parent_path();
+    if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array())
+        throw SceneError(fmt::format("{}: expected an object with a \"scenes\" array", buildFile.string()));
+    list.episode = j.value("episode", 0);
+    for (const auto& s : j["scenes"]) {
+        if (!s.is_string())
+            throw SceneError(fmt::format("{}: scenes[{}] is not a file name", buildFile.string(), list.files.size()));
+        list.files.push_back(s.get<std::string>());
+    }
+    return list;
+}
+
+std::optional<std::filesystem::path> BuildList::scenePath(int index) const {
+    if (index < 0 || index >= size()) return std::nullopt;
+    return dir / files[std::size_t(index)];
+}
+
+std::filesystem::path scenesRoot() {
+    if (const char* env = std::getenv("UMBRAVALE_SCENES"); env && *env) return env;
+    return std::filesystem::path(UMBRA_SOURCE_DIR) / "scenes";
+}
+
+BuildList episodeBuildList(int episode) {
+    return BuildList::load(scenesRoot() / fmt::format("episode{}", episode) / "build.json");
+}
+
+} // namespace umbra

@@ -1,0 +1,385 @@
+#include "engine/scene/SceneLoader.h"
+
+#include "engine/core/Game.h"
+#include "engine/core/Registry.h"
+#include "engine/scene/LoadContext.h"
+
+#include <cmath>
+#include <fmt/format.h>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace umbra {
+
+using nlohmann::json;
+
+namespace {
+
+std::string lineColumn(std::string_view text, std::size_t byte) {
+    std::size_t line = 1, col = 1;
+    for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            col = 1;
+        } else {
+            ++col;
+        }
+    }
+    return fmt::format("{}:{}", line, col);
+}
+
+const char* kindName(FieldKind k) {
+    switch (k) {
+    case FieldKind::Int: return "an integer";
+    case FieldKind::Float: return "a number";
+    case FieldKind::Bool: return "true or false";
+    case FieldKind::String: return "a string";
+    case FieldKind::Vec2: return "[x, y]";
+    case FieldKind::Vec3: return "[x, y, z]";
+    case FieldKind::Color: return "[r, g, b] or [r, g, b, a]";
+    case FieldKind::Object: return "an object path or null";
+    case FieldKind::Component: return "an object path or null";
+    case FieldKind::Bindings: return "a list of bindings";
+    }
+    return "?";
+}
+
+} // namespace
+
+class SceneLoader::Loader final : public LoadContext {
+public:
+    Loader(const Registry& registry, Game& game, std::string file) : registry_(registry), game_(game), file_(std::move(file)) {}
+
+    std::vector<std::shared_ptr<GameObject>> run(const json& root) {
+        if (!root.is_object() || !root.contains("objects") || !root["objects"].is_array())
+            throw SceneError(fmt::format("{}: expected an object with an \"objects\" array", file_));
+        for (const auto& key : root.items())
+            if (key.key() != "objects" && key.key() != "comment")
+                throw SceneError(fmt::format("{}: unknown top-level key \"{}\"", file_, key.key()));
+        for (const auto& o : root["objects"]) build(o, nullptr);
+        for (auto& d : deferred_) {
+            current_ = d.owner;
+            auto it = paths_.find(d.path);
+            if (it == paths_.end()) fail(d.field, fmt::format("no object at \"{}\"", d.path));
+            if (it->second.size() > 1) fail(d.field, fmt::format("more than one object at \"{}\"", d.path));
+            d.use(*it->second.front());
+        }
+        for (auto& o : staged_) {
+            current_ = o.get();
+            for (auto& c : o->components()) {
+                const ClassInfo* info = c->classInfo();
+                if (info && info->validate)
+                    if (std::string problem = info->validate(*c); !problem.empty()) fail(info->name, problem);
+            }
+        }
+        return std::move(staged_);
+    }
+
+    void resolve(std::string path, std::string field, std::function<void(GameObject&)> use) override {
+        deferred_.push_back({current_, std::move(path), std::move(field), std::move(use)});
+    }
+
+    [[noreturn]] void fail(std::string_view field, std::string_view what) override {
+        std::string where = current_ ? fmt::format("object \"{}\"", current_->path()) : std::string("scene");
+        if (field.empty()) throw SceneError(fmt::format("{}: {}: {}", file_, where, what));
+        throw SceneError(fmt::format("{}: {}, {}: {}", file_, where, field, what));
+    }
+
+private:
+    struct Deferred {
+        GameObject* owner;
+        std::string path;
+        std::string field;
+        std::function<void(GameObject&)> use;
+    };
+
+    static float number(const json& j) { return j.get<float>(); }
+
+    Vec3 vec3(const json& j, std::string_view field, Vec3 fallback) {
+        if (!j.is_array() || j.size() < 2 || j.size() > 3) fail(field, "expected [x, y] or [x, y, z]");
+        for (const auto& v : j)
+            if (!v.is_number()) fail(field, "expected numbers");
+        return {number(j[0]), number(j[1]), j.size() == 3 ? number(j[2]) : fallback.z};
+    }
+
+    void build(const json& j, GameObject* parent) {
+        if (!j.is_object()) fail("", "an object entry must be a JSON object");
+        if (!j.contains("name") || !j["name"].is_string()) fail("name", "every object needs a name");
+        std::string name = j["name"].get<std::string>();
+        if (name.empty() || name.find('/') != std::string::npos) fail("name", fmt::format("bad object name \"{}\"", name));
+        auto obj = game_.makeObject(name);
+        if (parent) {
+            obj->parent_ = parent;
+            parent->attachChild(obj.get());
+        }
+        GameObject* saved = current_;
+        current_ = obj.get();
+        paths_[obj->path()].push_back(obj.get());
+        staged_.push_back(obj);
+        for (const auto& [key, v] : j.items()) {
+            if (key == "name" || key == "children" || key == "components" || key == "comment") continue;
+            objectKey(*obj, key, v);
+        }
+        if (j.contains("components")) {
+            if (!j["components"].is_array()) fail("components", "expected a list");
+            for (const auto& c : j["components"]) component(*obj, c);
+        }
+        if (j.contains("children")) {
+            if (!j["children"].is_array()) fail("children", "expected a list");
+            for (const auto& c : j["children"]) build(c, obj.get());
+        }
+        current_ = saved;
+    }
+
+    void objectKey(GameObject& obj, const std::string& key, const json& v) {
+        Transform& t = obj.transform();
+        if (key == "active") {
+            if (!v.is_boolean()) fail(key, "expected true or false");
+            obj.active_ = v.get<bool>();
+        } else if (key == "tag") {
+            if (!v.is_string()) fail(key, "expected a string");
+            obj.setTag(v.get<std::string>());
+        } else if (key == "layer") {
+            if (!v.is_string()) fail(key, "expected a layer name");
+            int layer = game_.layerByName(v.get<std::string>());
+            if (layer < 0) fail(key, fmt::format("no layer named \"{}\"", v.get<std::string>()));
+            obj.setLayer(layer);
+        } else if (key == "position") {
+            t.setLocalPosition(vec3(v, key, {}));
+        } else if (key == "scale") {
+            t.setLocalScale(vec3(v, key, {1, 1, 1}));
+        } else if (key == "rotation") {
+            if (!v.is_number()) fail(key, "expected degrees");
+            t.setLocalRotation(v.get<float>());
+        } else if (key == "size") {
+            Vec3 s = vec3(v, key, {});
+            t.setSize({s.x, s.y});
+        } else if (key == "survives") {
+            if (!v.is_boolean()) fail(key, "expected true or false");
+            obj.setSurvivesLoads(v.get<bool>());
+        } else {
+            fail(key, "unknown object key");
+        }
+    }
+
+    void component(GameObject& obj, const json& j) {
+        if (!j.is_object() || !j.contains("type") || !j["type"].is_string())
+            fail("components", "every component needs a \"type\"");
+        std::string type = j["type"].get<std::string>();
+        const ClassInfo* info = registry_.find(type);
+        if (!info) fail("components", fmt::format("unknown class \"{}\"", type));
+        Component& c = obj.addComponent(registry_.create(*info), info);
+        for (const auto& [key, v] : j.items()) {
+            if (key == "type" || key == "comment") continue;
+            std::string field = fmt::format("{}.{}", type, key);
+            if (key == "enabled") {
+                if (!v.is_boolean()) fail(field, "expected true or false");
+                c.enabled_ = v.get<bool>();
+            } else if (const FieldInfo* f = info->field(key)) {
+                assign(c, *f, v, field);
+            } else if (const CustomFieldLoader* custom = info->customField(key)) {
+                (*custom)(c, v, *this);
+            } else {
+                fail(field, "unknown field");
+            }
+        }
+    }
+
+    void assign(Component& c, const FieldInfo& f, const json& v, const std::string& field) {
+        void* at = f.address(c);
+        if (f.type.array) {
+            if (!v.is_array()) fail(field, fmt::format("expected a list of {}", kindName(f.type.kind)));
+            assignArray(at, f.type, v, field);
+            return;
+        }
+        assignOne(at, f.type, v, field);
+    }
+
+    template <class T> void assignList(void* at, const FieldType& t, const json& v, const std::string& field) {
+        auto& list = *static_cast<std::vector<T>*>(at);
+        list.assign(v.size(), T{});
+        for (std::size_t i = 0; i < v.size(); ++i)
+            assignOneTo(list, i, t, v[i], fmt::format("{}[{}]", field, i));
+    }
+
+    template <class T>
+    void assignOneTo(std::vector<T>& list, std::size_t i, const FieldType& t, const json& v, const std::string& field) {
+        if constexpr (std::is_same_v<T, ObjectRef>) {
+            // References land after every object exists; the list keeps its size meanwhile.
+            if (v.is_null()) return;
+            if (!v.is_string()) fail(field, kindName(t.kind));
+            auto* listPtr = &list;
+            resolve(v.get<std::string>(), field, [listPtr, i](GameObject& target) { (*listPtr)[i] = ObjectRef(&target); });
+        } else {
+            assignOne(&list[i], t, v, field);
+        }
+    }
+
+    void assignComponentList(void* at, const FieldType& t, const json& v, const std::string& field) {
+        t.resize(at, v.size());
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            std::string f = fmt::format("{}[{}]", field, i);
+            if (v[i].is_null()) continue;
+            if (!v[i].is_string()) fail(f, kindName(t.kind));
+            resolve(v[i].get<std::string>(), f, [this, at, i, t, f](GameObject& target) {
+                Component* found = t.findOn(target);
+                if (!found) fail(f, fmt::format("\"{}\" has no component of the needed type", target.path()));
+                t.storeAt(at, i, found);
+            });
+        }
+    }
+
+    void assignArray(void* at, const FieldType& t, const json& v, const std::string& field) {
+        switch (t.kind) {
+        case FieldKind::Int: assignList<int>(at, t, v, field); break;
+        case FieldKind::Float: assignList<float>(at, t, v, field); break;
+        case FieldKind::Bool: {
+            auto& list = *static_cast<std::vector<bool>*>(at);
+            list.assign(v.size(), false);
+            for (std::size_t i = 0; i < v.size(); ++i) {
+                if (!v[i].is_boolean()) fail(fmt::format("{}[{}]", field, i), kindName(t.kind));
+                list[i] = v[i].get<bool>();
+            }
+            break;
+        }
+        case FieldKind::String: assignList<std::string>(at, t, v, field); break;
+        case FieldKind::Vec2: assignList<Vec2>(at, t, v, field); break;
+        case FieldKind::Vec3: assignList<Vec3>(at, t, v, field); break;
+        case FieldKind::Color: assignList<Color>(at, t, v, field); break;
+        case FieldKind::Object: assignList<ObjectRef>(at, t, v, field); break;
+        case FieldKind::Component: assignComponentList(at, t, v, field); break;
+        case FieldKind::Bindings: fail(field, "lists of binding lists are not supported");
+        }
+    }
+
+    void assignOne(void* at, const FieldType& t, const json& v, const std::string& field) {
+        switch (t.kind) {
+        case FieldKind::Int:
+            if (!v.is_number_integer()) fail(field, "expected an integer");
+            *static_cast<int*>(at) = v.get<int>();
+            break;
+        case FieldKind::Float:
+            if (!v.is_number()) fail(field, "expected a number");
+            *static_cast<float*>(at) = v.get<float>();
+            break;
+        case FieldKind::Bool:
+            if (!v.is_boolean()) fail(field, "expected true or false");
+            *static_cast<bool*>(at) = v.get<bool>();
+            break;
+        case FieldKind::String:
+            if (!v.is_string()) fail(field, "expected a string");
+            *static_cast<std::string*>(at) = v.get<std::string>();
+            break;
+        case FieldKind::Vec2: {
+            Vec3 p = vec3(v, field, {});
+            *static_cast<Vec2*>(at) = {p.x, p.y};
+            break;
+        }
+        case FieldKind::Vec3: *static_cast<Vec3*>(at) = vec3(v, field, {}); break;
+        case FieldKind::Color: {
+            if (!v.is_array() || v.size() < 3 || v.size() > 4) fail(field, "expected [r, g, b] or [r, g, b, a]");
+            for (const auto& x : v)
+                if (!x.is_number()) fail(field, "expected numbers");
+            *static_cast<Color*>(at) = {number(v[0]), number(v[1]), number(v[2]), v.size() == 4 ? number(v[3]) : 1.0f};
+            break;
+        }
+        case FieldKind::Object: {
+            if (v.is_null()) return;
+            if (!v.is_string()) fail(field, "expected an object path or null");
+            auto* ref = static_cast<ObjectRef*>(at);
+            resolve(v.get<std::string>(), field, [ref](GameObject& target) { *ref = ObjectRef(&target); });
+            break;
+        }
+        case FieldKind::Component: {
+            if (v.is_null()) return;
+            if (!v.is_string()) fail(field, "expected an object path or null");
+            resolve(v.get<std::string>(), field, [this, at, t, field](GameObject& target) {
+                Component* found = t.findOn(target);
+                if (!found) fail(field, fmt::format("\"{}\" has no component of the needed type", target.path()));
+                t.store(at, found);
+            });
+            break;
+        }
+        case FieldKind::Bindings: bindings(*static_cast<Bindings*>(at), v, field); break;
+        }
+    }
+
+    void readBindings(Bindings& out, const json& value, const std::string& field) override {
+        bindings(out, value, field);
+    }
+
+    void bindings(Bindings& list, const json& v, const std::string& field) {
+        if (!v.is_array()) fail(field, "expected a list of bindings");
+        list.assign(v.size(), Binding{});
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            std::string f = fmt::format("{}[{}]", field, i);
+            const json& b = v[i];
+            if (!b.is_object() || !b.contains("target") || !b["target"].is_string() || !b.contains("call") ||
+                !b["call"].is_string())
+                fail(f, "a binding needs \"target\" (an object path) and \"call\" (\"Class.Method\")");
+            std::string call = b["call"].get<std::string>();
+            auto dot = call.find('.');
+            if (dot == std::string::npos) fail(f, fmt::format("\"{}\" is not Class.Method", call));
+            const ClassInfo* cls = registry_.find(call.substr(0, dot));
+            if (!cls) fail(f, fmt::format("unknown class \"{}\"", call.substr(0, dot)));
+            const MethodInfo* m = cls->method(call.substr(dot + 1));
+            if (!m) fail(f, fmt::format("{} has no method \"{}\"", cls->name, call.substr(dot + 1)));
+            if (!m->bindable) fail(f, fmt::format("{}.{} runs only as a delayed call", cls->name, m->name));
+            Arg arg;
+            if (b.contains("arg")) {
+                const json& a = b["arg"];
+                if (m->arg == ArgKind::Int && a.is_number_integer()) arg = a.get<int>();
+                else if (m->arg == ArgKind::Float && a.is_number()) arg = a.get<float>();
+                else if (m->arg == ArgKind::String && a.is_string()) arg = a.get<std::string>();
+                else fail(f, fmt::format("{}.{} takes {}", cls->name, m->name, argKindName(m->arg)));
+            } else if (m->arg != ArgKind::None && m->arg != ArgKind::Float) {
+                fail(f, fmt::format("{}.{} needs an argument ({})", cls->name, m->name, argKindName(m->arg)));
+            }
+            for (const auto& [key, _] : b.items())
+                if (key != "target" && key != "call" && key != "arg") fail(f, fmt::format("unknown key \"{}\"", key));
+            list[i].cls = cls;
+            list[i].method = m;
+            list[i].arg = std::move(arg);
+            Binding* slot = &list[i];
+            resolve(b["target"].get<std::string>(), f, [this, slot, cls, f](GameObject& target) {
+                if (!target.getComponent(*cls)) fail(f, fmt::format("\"{}\" has no {}", target.path(), cls->name));
+                slot->target = ObjectRef(&target);
+            });
+        }
+    }
+
+    const Registry& registry_;
+    Game& game_;
+    std::string file_;
+    GameObject* current_ = nullptr;
+    std::vector<std::shared_ptr<GameObject>> staged_;
+    std::map<std::string, std::vector<GameObject*>> paths_;
+    std::vector<Deferred> deferred_;
+};
+
+std::vector<std::shared_ptr<GameObject>> SceneLoader::load(const std::filesystem::path& file, Game& game) const {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw SceneError(fmt::format("{}: cannot open the scene file", file.string()));
+    std::stringstream buf;
+    buf << in.rdbuf();
+    return loadText(buf.str(), file.string(), game);
+}
+
+std::vector<std::shared_ptr<GameObject>> SceneLoader::loadText(std::string_view text, std::string_view fileName,
+                                                               Game& game) const {
+    json root;
+    try {
+        root = json::parse(text, nullptr, true, true);
+    } catch (const json::parse_error& e) {
+        throw SceneError(fmt::format("{}:{}: {}", fileName, lineColumn(text, e.byte == 0 ? 0 : e.byte - 1), e.what()));
+    }
+    try {
+        return Loader(registry_, game, std::string(fileName)).run(root);
+    } catch (const json::exception& e) {
+        throw SceneError(fmt::format("{}: {}", fileName, e.what()));
+    }
+}
+
+} // namespace umbra
