@@ -1,0 +1,41 @@
+#pragma once
+
+// Small RAII helpers around the SQLite C API, private to the store.
+
+#include <memory>
+#include <sqlite3.h>
+#include <string>
+#include <string_view>
+
+namespace umbra::store_detail {
+
+struct CloseConnection {
+    void operator()(sqlite3* db) const noexcept { sqlite3_close_v2(db); }
+};
+struct FinalizeStatement {
+    void operator()(sqlite3_stmt* s) const noexcept { sqlite3_finalize(s); }
+};
+using Connection = std::unique_ptr<sqlite3, CloseConnection>;
+using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+
+// "disk I/O error (SQLITE_IOERR_WRITE, 778)"-style text for the last error on `db`, or for `rc` alone.
+std::string errorText(sqlite3* db, int rc);
+
+// Prepares one constant statement (never built from data). Returns null and sets rc on failure.
+Statement prepare(sqlite3* db, std::string_view sql, int& rc);
+
+// Errors that say the file is busy or the machine short of something, not that the file is bad.
+inline bool isTransient(int rc) {
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_FULL:
+    case SQLITE_INTERRUPT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace umbra::store_detail
