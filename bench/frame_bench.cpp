@@ -21,7 +21,8 @@ public:
     int frames = 0;
     void start() override { invoke("Tick", 0.5); }
     void update() override {
-        if (game().store().getInt("LevelSave") > 2 && ++frames % 30 == 0) target.setActive(!target.activeSelf());
+        if (game().store().getInt("LevelSave") > 2 && ++frames % 30 == 0)
+            target.setActive(!target.activeSelf());
     }
     void Tick() { invoke("Tick", 0.5); }
 };
@@ -56,7 +57,8 @@ void HeadlessFrame(benchmark::State& state) {
     HeadlessPlatform platform;
     Game game(benchRegistry(), store, platform, BuildList{});
     game.adopt(SceneLoader(benchRegistry()).loadText(busyScene(int(state.range(0))), "bench.json", game));
-    for (auto _ : state) game.frame(1.0 / 60);
+    for (auto _ : state)
+        game.frame(1.0 / 60);
     state.SetLabel(fmt::format("{} objects", game.objects().size()));
 }
 BENCHMARK(HeadlessFrame)->Arg(24)->Arg(100);

@@ -26,7 +26,8 @@ void list(const std::filesystem::path& path, const std::string& title) {
     Store store(path);
     auto entries = store.entries();
     if (entries.empty()) std::cout << "  no keys\n";
-    for (const auto& [key, value] : entries) std::cout << fmt::format("  \"{}\" {}\n", key, describe(value));
+    for (const auto& [key, value] : entries)
+        std::cout << fmt::format("  \"{}\" {}\n", key, describe(value));
 }
 
 } // namespace
@@ -34,7 +35,8 @@ void list(const std::filesystem::path& path, const std::string& title) {
 void addKeysCommand(CLI::App& app) {
     auto options = std::make_shared<KeysOptions>();
     auto* cmd = app.add_subcommand("keys", "List every key of a save store with its type and value");
-    cmd->add_option("--episode", options->episode, "Only this episode's save (1 or 2)")->check(CLI::Range(1, 2));
+    cmd->add_option("--episode", options->episode, "Only this episode's save (1 or 2)")
+        ->check(CLI::Range(1, 2));
     cmd->add_option("--store", options->store, "A store file instead of the episodes' own saves");
     cmd->callback([options] {
         try {

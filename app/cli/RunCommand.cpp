@@ -21,9 +21,11 @@ void addRunCommand(CLI::App& app) {
     auto args = std::make_shared<RunArgs>();
     auto* cmd = app.add_subcommand("run", "Play a scenario headless and print its transcript");
     cmd->add_option("SCENARIO", args->file, "The scenario file")->required()->check(CLI::ExistingFile);
-    cmd->add_option("--store", args->options.storePath, "Store file to play on (default: in memory, never your own save)");
+    cmd->add_option("--store", args->options.storePath,
+                    "Store file to play on (default: in memory, never your own save)");
     cmd->add_option("--shots", args->options.shotsDir, "Folder for the pictures of `shot`");
-    cmd->add_option("--fps", args->options.fps, "Frames per second of the fixed step")->check(CLI::Range(1, 1000));
+    cmd->add_option("--fps", args->options.fps, "Frames per second of the fixed step")
+        ->check(CLI::Range(1, 1000));
     cmd->add_option("--seed", args->options.seed, "Seed of the random draws");
     cmd->add_flag("--verbose", args->verbose, "Echo the game's info and debug lines to stderr");
     cmd->callback([args] {

@@ -33,16 +33,20 @@ std::vector<Token> tokenize(const std::string& line, const std::string& where) {
                 if (d == '\\') {
                     if (i >= line.size()) break;
                     char e = line[i++];
-                    if (e == 'n') t.text += '\n';
-                    else if (e == '"' || e == '\\') t.text += e;
-                    else throw ScenarioError(fmt::format("{}: unknown escape \\{} in a string", where, e));
+                    if (e == 'n')
+                        t.text += '\n';
+                    else if (e == '"' || e == '\\')
+                        t.text += e;
+                    else
+                        throw ScenarioError(fmt::format("{}: unknown escape \\{} in a string", where, e));
                 } else {
                     t.text += d;
                 }
             }
             if (!closed) throw ScenarioError(fmt::format("{}: a string is not closed", where));
         } else {
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') t.text += line[i++];
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+                t.text += line[i++];
         }
         out.push_back(std::move(t));
     }
@@ -64,21 +68,10 @@ bool isNumber(const Token& t) {
 // v a value (number or quoted string); a trailing * repeats the last letter, ? makes it optional.
 const std::map<std::string, std::vector<std::string>>& shapes() {
     static const std::map<std::string, std::vector<std::string>> table = {
-        {"store", {"w"}},
-        {"set", {"swv"}},
-        {"start", {"w", "wn"}},
-        {"frames", {"n"}},
-        {"wait", {"n"}},
-        {"press", {"w"}},
-        {"down", {"w"}},
-        {"up", {"w"}},
-        {"slide", {"wn"}},
-        {"drag", {"wnn*"}},
-        {"call", {"w", "wv"}},
-        {"contact", {"www"}},
-        {"focus", {"w"}},
-        {"shot", {"w"}},
-        {"dump", {"w"}},
+        {"store", {"w"}},  {"set", {"swv"}},   {"start", {"w", "wn"}}, {"frames", {"n"}},
+        {"wait", {"n"}},   {"press", {"w"}},   {"down", {"w"}},        {"up", {"w"}},
+        {"slide", {"wn"}}, {"drag", {"wnn*"}}, {"call", {"w", "wv"}},  {"contact", {"www"}},
+        {"focus", {"w"}},  {"shot", {"w"}},    {"dump", {"w"}},
     };
     return table;
 }
@@ -114,7 +107,8 @@ void check(const ScenarioLine& l, const std::string& where) {
     // Expectations have too many forms for a shape; they are checked one by one below.
     bool ok = verb == "expect";
     if (!ok)
-        for (const auto& shape : it->second) ok = ok || matches(l.words, shape);
+        for (const auto& shape : it->second)
+            ok = ok || matches(l.words, shape);
     auto word = [&](std::size_t i) { return i < l.words.size() ? l.words[i].text : std::string(); };
     if (ok) {
         if (verb == "store") ok = word(1) == "fresh" || word(1) == "keep";
@@ -127,14 +121,24 @@ void check(const ScenarioLine& l, const std::string& where) {
         if (verb == "expect") {
             const std::string& what = word(1);
             std::size_t n = l.words.size();
-            if (what == "scene" || what == "timescale") ok = n == 3 && isNumber(l.words[2]);
-            else if (what == "key") ok = n >= 4 && l.words[2].quoted && ((n == 4 && word(3) == "absent") || (n == 5 && word(3) == "=" && (l.words[4].quoted || isNumber(l.words[4]))));
-            else if (what == "active") ok = n == 4 && (word(3) == "true" || word(3) == "false");
-            else if (what == "text") ok = n == 4 && l.words[3].quoted;
-            else if (what == "log") ok = n == 3 && l.words[2].quoted;
-            else if (what == "position") ok = (n == 4 || n == 5) && isNumber(l.words[3]) && (n == 4 || isNumber(l.words[4]));
-            else if (what == "clip") ok = n == 4;
-            else ok = false;
+            if (what == "scene" || what == "timescale")
+                ok = n == 3 && isNumber(l.words[2]);
+            else if (what == "key")
+                ok = n >= 4 && l.words[2].quoted &&
+                     ((n == 4 && word(3) == "absent") ||
+                      (n == 5 && word(3) == "=" && (l.words[4].quoted || isNumber(l.words[4]))));
+            else if (what == "active")
+                ok = n == 4 && (word(3) == "true" || word(3) == "false");
+            else if (what == "text")
+                ok = n == 4 && l.words[3].quoted;
+            else if (what == "log")
+                ok = n == 3 && l.words[2].quoted;
+            else if (what == "position")
+                ok = (n == 4 || n == 5) && isNumber(l.words[3]) && (n == 4 || isNumber(l.words[4]));
+            else if (what == "clip")
+                ok = n == 4;
+            else
+                ok = false;
         }
     }
     if (!ok) throw ScenarioError(fmt::format("{}: malformed \"{}\" line", where, verb));

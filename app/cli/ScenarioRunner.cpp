@@ -24,7 +24,9 @@ ScenarioRunner::Shooter& shooter() {
     return s;
 }
 
-double number(const Token& t) { return std::stod(t.text); }
+double number(const Token& t) {
+    return std::stod(t.text);
+}
 
 bool isInteger(const Token& t) {
     return !t.quoted && !t.text.empty() && t.text.find_first_not_of("-0123456789") == std::string::npos;
@@ -33,18 +35,25 @@ bool isInteger(const Token& t) {
 std::string quote(const std::string& s) {
     std::string out = "\"";
     for (char c : s) {
-        if (c == '\n') out += "\\n";
-        else if (c == '"') out += "\\\"";
-        else out += c;
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '"')
+            out += "\\\"";
+        else
+            out += c;
     }
     return out + "\"";
 }
 
-bool sameFloat(double a, double b) { return std::abs(a - b) <= 1e-6 * std::max(1.0, std::abs(b)); }
+bool sameFloat(double a, double b) {
+    return std::abs(a - b) <= 1e-6 * std::max(1.0, std::abs(b));
+}
 
 } // namespace
 
-void ScenarioRunner::setShooter(Shooter s) { shooter() = std::move(s); }
+void ScenarioRunner::setShooter(Shooter s) {
+    shooter() = std::move(s);
+}
 
 ScenarioRunner::ScenarioRunner(RunOptions options, std::ostream& transcript)
     : options_(std::move(options)), out_(transcript), platform_(std::make_unique<HeadlessPlatform>()) {
@@ -56,7 +65,9 @@ ScenarioRunner::~ScenarioRunner() {
     if (store_) store_->commit(Durability::Full);
 }
 
-void ScenarioRunner::fail(const std::string& what) const { throw ScenarioError(fmt::format("{}: {}", where_, what)); }
+void ScenarioRunner::fail(const std::string& what) const {
+    throw ScenarioError(fmt::format("{}: {}", where_, what));
+}
 
 Game& ScenarioRunner::game() {
     if (!game_) fail("the game has not started: use \"start episode1\" or \"start episode2\" first");
@@ -78,7 +89,8 @@ void ScenarioRunner::run(const Scenario& scenario) {
 
 void ScenarioRunner::frames(long count) {
     Game& g = game();
-    for (long i = 0; i < count && !g.quitRequested(); ++i) g.frame(1.0 / options_.fps);
+    for (long i = 0; i < count && !g.quitRequested(); ++i)
+        g.frame(1.0 / options_.fps);
 }
 
 GameObject& ScenarioRunner::ref(const std::string& text) {
@@ -111,7 +123,8 @@ GameObject& ScenarioRunner::ref(const std::string& text) {
     if (!f || (f->type.kind != FieldKind::Object && f->type.kind != FieldKind::Component))
         fail(fmt::format("{} has no object field {}", cls, field));
     if (f->type.array != index.has_value())
-        fail(fmt::format("{}.{} {}", cls, field, f->type.array ? "is a list: give an index" : "is not a list"));
+        fail(fmt::format("{}.{} {}", cls, field,
+                         f->type.array ? "is a list: give an index" : "is not a list"));
     const void* at = f->address(*c);
     GameObject* target = nullptr;
     if (f->type.kind == FieldKind::Object) {
@@ -140,7 +153,8 @@ void ScenarioRunner::press(GameObject& target) {
     Vec2 at = UiSystem::centre(target);
     GameObject* hit = g.ui().handlerAt(at);
     if (hit != handler)
-        fail(fmt::format("{} is covered by {}", target.path(), hit ? hit->path() : std::string("nothing that takes touches")));
+        fail(fmt::format("{} is covered by {}", target.path(),
+                         hit ? hit->path() : std::string("nothing that takes touches")));
 }
 
 void ScenarioRunner::execute(const ScenarioLine& line) {
@@ -225,17 +239,22 @@ void ScenarioRunner::execute(const ScenarioLine& line) {
         const ClassInfo* info = game().registry().find(name.substr(0, dot));
         if (!info) fail(fmt::format("unknown class {}", name.substr(0, dot)));
         const MethodInfo* m = info->method(name.substr(dot + 1));
-        if (!m || !m->bindable) fail(fmt::format("{} has no public method {}", info->name, name.substr(dot + 1)));
+        if (!m || !m->bindable)
+            fail(fmt::format("{} has no public method {}", info->name, name.substr(dot + 1)));
         Component* c = game().findFirst(*info);
         if (!c) fail(fmt::format("no {} in scene {}", info->name, game().currentSceneIndex()));
         Arg arg;
         if (m->arg != ArgKind::None) {
             if (w.size() < 3) fail(fmt::format("{}.{} takes {}", info->name, m->name, argKindName(m->arg)));
             const Token& a = w[2];
-            if (m->arg == ArgKind::Int && isInteger(a)) arg = std::stoi(a.text);
-            else if (m->arg == ArgKind::Float && !a.quoted) arg = float(number(a));
-            else if (m->arg == ArgKind::String && a.quoted) arg = a.text;
-            else fail(fmt::format("{}.{} takes {}", info->name, m->name, argKindName(m->arg)));
+            if (m->arg == ArgKind::Int && isInteger(a))
+                arg = std::stoi(a.text);
+            else if (m->arg == ArgKind::Float && !a.quoted)
+                arg = float(number(a));
+            else if (m->arg == ArgKind::String && a.quoted)
+                arg = a.text;
+            else
+                fail(fmt::format("{}.{} takes {}", info->name, m->name, argKindName(m->arg)));
         } else if (w.size() > 2) {
             fail(fmt::format("{}.{} takes no argument", info->name, m->name));
         }
@@ -258,10 +277,12 @@ void ScenarioRunner::execute(const ScenarioLine& line) {
         shooter()(game(), options_.shotsDir / w[1].text);
     } else if (verb == "dump") {
         if (w[1].text == "keys") {
-            for (const auto& [key, value] : store_->entries()) out_ << fmt::format("      {} {}\n", quote(key), describe(value));
+            for (const auto& [key, value] : store_->entries())
+                out_ << fmt::format("      {} {}\n", quote(key), describe(value));
         } else {
             for (const auto& o : game().objects())
-                out_ << fmt::format("      {} {}\n", o->path(), o->activeInHierarchy() ? "active" : "inactive");
+                out_ << fmt::format("      {} {}\n", o->path(),
+                                    o->activeInHierarchy() ? "active" : "inactive");
         }
     }
 }
@@ -271,7 +292,8 @@ void ScenarioRunner::expect(const ScenarioLine& line) {
     const std::string& what = w[1].text;
     if (what == "scene") {
         int want = int(number(w[2]));
-        if (game().currentSceneIndex() != want) fail(fmt::format("expected scene {}, found scene {}", want, game().currentSceneIndex()));
+        if (game().currentSceneIndex() != want)
+            fail(fmt::format("expected scene {}, found scene {}", want, game().currentSceneIndex()));
     } else if (what == "key") {
         const std::string& key = w[2].text;
         std::optional<Store::Value> found;
@@ -287,9 +309,12 @@ void ScenarioRunner::expect(const ScenarioLine& line) {
         bool ok = std::visit(
             [&](const auto& v) {
                 using V = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<V, std::string>) return want.quoted && v == want.text;
-                else if constexpr (std::is_same_v<V, float>) return !want.quoted && sameFloat(v, number(want));
-                else return isInteger(want) && v == std::stoi(want.text);
+                if constexpr (std::is_same_v<V, std::string>)
+                    return want.quoted && v == want.text;
+                else if constexpr (std::is_same_v<V, float>)
+                    return !want.quoted && sameFloat(v, number(want));
+                else
+                    return isInteger(want) && v == std::stoi(want.text);
             },
             *found);
         if (!ok) fail(fmt::format("expected key {} = {}, found {}", quote(key), wanted, describe(*found)));
@@ -302,9 +327,11 @@ void ScenarioRunner::expect(const ScenarioLine& line) {
         GameObject& o = ref(w[2].text);
         auto* t = o.getComponent<Text>();
         if (!t) fail(fmt::format("{} has no text", o.path()));
-        if (t->text != w[3].text) fail(fmt::format("expected text {}, found {}", quote(w[3].text), quote(t->text)));
+        if (t->text != w[3].text)
+            fail(fmt::format("expected text {}, found {}", quote(w[3].text), quote(t->text)));
     } else if (what == "log") {
-        if (!log().contains(w[2].text)) fail(fmt::format("expected a log line with {}, found none", quote(w[2].text)));
+        if (!log().contains(w[2].text))
+            fail(fmt::format("expected a log line with {}, found none", quote(w[2].text)));
     } else if (what == "timescale") {
         if (!sameFloat(game().timeScale(), number(w[2])))
             fail(fmt::format("expected time scale {}, found {}", w[2].text, game().timeScale()));
@@ -317,12 +344,15 @@ void ScenarioRunner::expect(const ScenarioLine& line) {
             double y = number(w[4]);
             ok = ok && std::abs(p.y - y) <= 1e-3 * std::max(1.0, std::abs(y));
         }
-        if (!ok) fail(fmt::format("expected {} at {}{}, found ({}, {})", o.path(), w[3].text, w.size() == 5 ? " " + w[4].text : "", p.x, p.y));
+        if (!ok)
+            fail(fmt::format("expected {} at {}{}, found ({}, {})", o.path(), w[3].text,
+                             w.size() == 5 ? " " + w[4].text : "", p.x, p.y));
     } else if (what == "clip") {
         GameObject& o = ref(w[2].text);
         auto* a = o.getComponent<SkeletonAnimation>();
         if (!a) fail(fmt::format("{} has no skeletal animation", o.path()));
-        if (a->currentClip() != w[3].text) fail(fmt::format("expected clip {}, found {}", w[3].text, a->currentClip()));
+        if (a->currentClip() != w[3].text)
+            fail(fmt::format("expected clip {}, found {}", w[3].text, a->currentClip()));
     }
 }
 

@@ -20,7 +20,8 @@ std::string checkEpisodeScenes(int episode) {
         HeadlessPlatform platform;
         Game game(gameRegistry(), store, platform, list);
         SceneLoader loader(gameRegistry());
-        for (int i = 0; i < list.size(); ++i) loader.load(*list.scenePath(i), game);
+        for (int i = 0; i < list.size(); ++i)
+            loader.load(*list.scenePath(i), game);
     } catch (const SceneError& e) {
         return e.what();
     }
@@ -45,7 +46,8 @@ void addScenesCommand(CLI::App& app) {
             try {
                 BuildList list = episodeBuildList(e);
                 std::cout << fmt::format("episode {} ({})\n", e, list.dir.string());
-                for (int i = 0; i < list.size(); ++i) std::cout << fmt::format("  {:>2}  {}\n", i, list.files[std::size_t(i)]);
+                for (int i = 0; i < list.size(); ++i)
+                    std::cout << fmt::format("  {:>2}  {}\n", i, list.files[std::size_t(i)]);
             } catch (const SceneError& err) {
                 std::cerr << err.what() << '\n';
                 throw CLI::RuntimeError(1);

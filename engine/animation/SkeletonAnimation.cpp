@@ -14,15 +14,13 @@ double SkeletonAnimation::duration(const std::string& clip) const {
 }
 
 void SkeletonAnimation::setAnimation(const std::string& clip, bool loop) {
-    if (!clips.count(clip))
-        log().warn(fmt::format("{}: no clip named \"{}\"", gameObject().path(), clip));
+    if (!clips.count(clip)) log().warn(fmt::format("{}: no clip named \"{}\"", gameObject().path(), clip));
     current_ = {clip, loop, 0};
     queue_.clear();
 }
 
 void SkeletonAnimation::addAnimation(const std::string& clip, bool loop) {
-    if (!clips.count(clip))
-        log().warn(fmt::format("{}: no clip named \"{}\"", gameObject().path(), clip));
+    if (!clips.count(clip)) log().warn(fmt::format("{}: no clip named \"{}\"", gameObject().path(), clip));
     if (current_.name.empty()) {
         current_ = {clip, loop, 0};
         return;
@@ -65,7 +63,11 @@ void SkeletonAnimation::onActivated() {
     game().addAnimated(this);
 }
 
-void SkeletonAnimation::onDeactivated() { game().removeAnimated(this); }
-void SkeletonAnimation::onRemoved() { game().removeAnimated(this); }
+void SkeletonAnimation::onDeactivated() {
+    game().removeAnimated(this);
+}
+void SkeletonAnimation::onRemoved() {
+    game().removeAnimated(this);
+}
 
 } // namespace umbra

@@ -13,8 +13,12 @@ void Timeline::onActivated() {
     game().addAnimated(this);
 }
 
-void Timeline::onDeactivated() { game().removeAnimated(this); }
-void Timeline::onRemoved() { game().removeAnimated(this); }
+void Timeline::onDeactivated() {
+    game().removeAnimated(this);
+}
+void Timeline::onRemoved() {
+    game().removeAnimated(this);
+}
 
 void Timeline::advance(double seconds) {
     // The first frame after the object is shown plays the events at time 0 before time moves.
@@ -25,9 +29,15 @@ void Timeline::advance(double seconds) {
     while (next_ < events.size() && events[next_].at <= time_ + GameTime::kEpsilon) {
         const Event& e = events[next_++];
         switch (e.kind) {
-        case Event::Kind::Show: e.object.show(); break;
-        case Event::Kind::Hide: e.object.hide(); break;
-        case Event::Kind::Call: fireAll(e.call); break;
+        case Event::Kind::Show:
+            e.object.show();
+            break;
+        case Event::Kind::Hide:
+            e.object.hide();
+            break;
+        case Event::Kind::Call:
+            fireAll(e.call);
+            break;
         }
         if (!isActiveAndEnabled()) return;
     }

@@ -37,6 +37,8 @@ void AudioSource::onActivated() {
     if (playOnEnable) play();
 }
 
-void AudioSource::onDeactivated() { stop(); }
+void AudioSource::onDeactivated() {
+    stop();
+}
 
 } // namespace umbra

@@ -7,9 +7,15 @@
 
 namespace umbra {
 
-void FollowCamera::onActivated() { game().addAnimated(this); }
-void FollowCamera::onDeactivated() { game().removeAnimated(this); }
-void FollowCamera::onRemoved() { game().removeAnimated(this); }
+void FollowCamera::onActivated() {
+    game().addAnimated(this);
+}
+void FollowCamera::onDeactivated() {
+    game().removeAnimated(this);
+}
+void FollowCamera::onRemoved() {
+    game().removeAnimated(this);
+}
 
 void FollowCamera::advance(double seconds) {
     if (auto* cam = gameObject().getComponent<Camera>()) cam->orthographicSize = orthographicSize;

@@ -10,7 +10,9 @@ using Arg = std::variant<std::monostate, int, float, std::string>;
 
 enum class ArgKind { None, Int, Float, String };
 
-inline ArgKind kindOf(const Arg& a) { return static_cast<ArgKind>(a.index()); }
+inline ArgKind kindOf(const Arg& a) {
+    return static_cast<ArgKind>(a.index());
+}
 const char* argKindName(ArgKind k);
 std::string describeArg(const Arg& a);
 

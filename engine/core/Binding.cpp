@@ -31,12 +31,14 @@ void Binding::fire(const Arg& value) const {
     } else if (method->arg == ArgKind::Float && kindOf(value) == ArgKind::Float) {
         method->call(*c, value);
     } else {
-        log().error(fmt::format("binding {} needs an argument of type {}", describe(), argKindName(method->arg)));
+        log().error(
+            fmt::format("binding {} needs an argument of type {}", describe(), argKindName(method->arg)));
     }
 }
 
 void fireAll(const Bindings& bindings, const Arg& value) {
-    for (const auto& b : bindings) b.fire(value);
+    for (const auto& b : bindings)
+        b.fire(value);
 }
 
 } // namespace umbra

@@ -4,9 +4,13 @@
 
 namespace umbra {
 
-Game& Component::game() const { return owner_->game(); }
+Game& Component::game() const {
+    return owner_->game();
+}
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && owner_->activeInHierarchy();
+}
 
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;

@@ -15,8 +15,9 @@
 namespace umbra {
 
 namespace {
-const std::array<std::string, 9> kLayers = {"Default", "TransparentFX", "Ignore Raycast", "Player", "Water",
-                                            "UI",      "Background",   "Foreground",     "For_PostProcessing"};
+const std::array<std::string, 9> kLayers = {"Default",    "TransparentFX", "Ignore Raycast",
+                                            "Player",     "Water",         "UI",
+                                            "Background", "Foreground",    "For_PostProcessing"};
 
 bool runsBefore(const Script* a, const Script* b) {
     int oa = a->classInfo() ? a->classInfo()->executionOrder : 0;
@@ -36,7 +37,8 @@ float Random::range(float minInclusive, float maxInclusive) {
     return std::uniform_real_distribution<float>(minInclusive, maxInclusive)(engine_);
 }
 
-Game::Game(const Registry& registry, Store& store, Platform& platform, BuildList buildList, GameOptions options)
+Game::Game(const Registry& registry, Store& store, Platform& platform, BuildList buildList,
+           GameOptions options)
     : registry_(registry), store_(store), platform_(platform), buildList_(std::move(buildList)),
       physics_(std::make_unique<PhysicsSystem>(*this)), ui_(std::make_unique<UiSystem>(*this)),
       random_(options.seed) {
@@ -45,7 +47,8 @@ Game::Game(const Registry& registry, Store& store, Platform& platform, BuildList
 
 Game::~Game() {
     std::vector<GameObject*> all;
-    for (auto& o : objects_) all.push_back(o.get());
+    for (auto& o : objects_)
+        all.push_back(o.get());
     removeObjects(all);
 }
 
@@ -121,7 +124,8 @@ void Game::destroy(GameObject& obj) {
     if (obj.destroyed_) return;
     obj.destroyed_ = true;
     destroyPending_ = true;
-    for (GameObject* c : obj.children()) destroy(*c);
+    for (GameObject* c : obj.children())
+        destroy(*c);
 }
 
 GameObject* Game::findPath(std::string_view path) const {
@@ -217,7 +221,8 @@ void Game::frame(double unscaledSeconds) {
         try {
             instantiate(next);
         } catch (const SceneError& e) {
-            log().error(fmt::format("scene {} not loaded, staying in scene {}: {}", next, currentScene_, e.what()));
+            log().error(
+                fmt::format("scene {} not loaded, staying in scene {}: {}", next, currentScene_, e.what()));
         }
     }
     store_.commit();
@@ -227,7 +232,8 @@ void Game::unloadScene() {
     std::vector<GameObject*> doomed;
     for (auto& o : objects_) {
         const GameObject* root = o.get();
-        while (root->parent()) root = root->parent();
+        while (root->parent())
+            root = root->parent();
         if (!root->survivesLoads()) doomed.push_back(o.get());
     }
     removeObjects(doomed);
@@ -245,9 +251,11 @@ void Game::removeDestroyed() {
 void Game::removeObjects(const std::vector<GameObject*>& doomed) {
     if (doomed.empty()) return;
     std::unordered_map<const GameObject*, bool> gone;
-    for (GameObject* o : doomed) gone[o] = true;
     for (GameObject* o : doomed)
-        for (auto& c : o->components()) c->onRemoved();
+        gone[o] = true;
+    for (GameObject* o : doomed)
+        for (auto& c : o->components())
+            c->onRemoved();
     auto isGone = [&](const Script* s) { return gone.count(&s->gameObject()) != 0; };
     std::erase_if(scripts_, isGone);
     std::erase_if(unstarted_, isGone);
@@ -272,7 +280,9 @@ void Game::addAnimated(Animated* a) {
     if (std::find(animated_.begin(), animated_.end(), a) == animated_.end()) animated_.push_back(a);
 }
 
-void Game::removeAnimated(Animated* a) { std::replace(animated_.begin(), animated_.end(), a, static_cast<Animated*>(nullptr)); }
+void Game::removeAnimated(Animated* a) {
+    std::replace(animated_.begin(), animated_.end(), a, static_cast<Animated*>(nullptr));
+}
 
 void Game::drawGui(Gui& gui) {
     forEachRunning([&](Script& s) { s.onGui(gui); });

@@ -45,7 +45,8 @@ private:
 // survive loads, time, delayed calls, routines, physics, interface and the settings that outlive a scene.
 class Game {
 public:
-    Game(const Registry& registry, Store& store, Platform& platform, BuildList buildList, GameOptions options = {});
+    Game(const Registry& registry, Store& store, Platform& platform, BuildList buildList,
+         GameOptions options = {});
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -165,7 +166,8 @@ private:
     int qualityLevel_ = 1;
     float listenerVolume_ = 1;
     bool focused_ = true;
-    std::optional<bool> focusEvent_;
+    // The first frame tells every script that the game has focus, as a launch does.
+    std::optional<bool> focusEvent_ = true;
     bool quit_ = false;
 };
 

@@ -50,9 +50,13 @@ void GameObject::setParent(GameObject* parent) {
     transform_.setPosition(world);
 }
 
-void GameObject::attachChild(GameObject* child) { children_.push_back(child); }
+void GameObject::attachChild(GameObject* child) {
+    children_.push_back(child);
+}
 
-void GameObject::detachChild(GameObject* child) { std::erase(children_, child); }
+void GameObject::detachChild(GameObject* child) {
+    std::erase(children_, child);
+}
 
 GameObject* GameObject::findChild(std::string_view name) const {
     for (GameObject* c : children_)

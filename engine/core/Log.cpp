@@ -7,10 +7,14 @@ namespace umbra {
 namespace {
 const char* levelName(LogLevel level) {
     switch (level) {
-    case LogLevel::Debug: return "debug";
-    case LogLevel::Info: return "info";
-    case LogLevel::Warn: return "warn";
-    case LogLevel::Error: return "error";
+    case LogLevel::Debug:
+        return "debug";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warn:
+        return "warn";
+    case LogLevel::Error:
+        return "error";
     }
     return "?";
 }
@@ -19,7 +23,8 @@ const char* levelName(LogLevel level) {
 void Log::write(LogLevel level, std::string_view line) {
     if (lines_.size() == kCapacity) lines_.pop_front();
     lines_.emplace_back(line);
-    if (echo_ && level >= echoFrom_) std::fprintf(stderr, "[%s] %.*s\n", levelName(level), int(line.size()), line.data());
+    if (echo_ && level >= echoFrom_)
+        std::fprintf(stderr, "[%s] %.*s\n", levelName(level), int(line.size()), line.data());
 }
 
 bool Log::contains(std::string_view text) const {

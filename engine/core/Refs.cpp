@@ -13,10 +13,13 @@ ObjectRef::ObjectRef(GameObject* obj) {
     }
 }
 
-GameObject* ObjectRef::get() const { return obj_.lock().get(); }
+GameObject* ObjectRef::get() const {
+    return obj_.lock().get();
+}
 
 void ObjectRef::missing(const char* what) const {
-    log().warn(fmt::format("{} skipped: the object {} is gone", what, label_.empty() ? "(none set)" : label_));
+    log().warn(
+        fmt::format("{} skipped: the object {} is gone", what, label_.empty() ? "(none set)" : label_));
 }
 
 void ObjectRef::setActive(bool on) const {

@@ -7,11 +7,10 @@
 #include "engine/core/Refs.h"
 #include "engine/time/Routine.h"
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <deque>
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -119,7 +118,9 @@ template <class M> FieldType describeField() {
         t.kind = FieldKind::Component;
         t.component = typeid(C);
         t.findOn = [](GameObject& g) -> Component* { return g.getComponent<C>(); };
-        t.store = [](void* f, Component* c) { *static_cast<ComponentRef<C>*>(f) = ComponentRef<C>(dynamic_cast<C*>(c)); };
+        t.store = [](void* f, Component* c) {
+            *static_cast<ComponentRef<C>*>(f) = ComponentRef<C>(dynamic_cast<C*>(c));
+        };
         t.resize = [](void* l, std::size_t n) { static_cast<std::vector<ComponentRef<C>>*>(l)->resize(n); };
         t.storeAt = [](void* l, std::size_t i, Component* c) {
             (*static_cast<std::vector<ComponentRef<C>>*>(l))[i] = ComponentRef<C>(dynamic_cast<C*>(c));
@@ -144,10 +145,8 @@ public:
     explicit ClassBuilder(ClassInfo& info) : info_(&info) {}
 
     template <class M> ClassBuilder& field(std::string name, M T::*member) {
-        info_->fields.push_back(
-            {std::move(name), describeField<M>(), [member](Component& c) -> void* {
-                 return &(static_cast<T&>(c).*member);
-             }});
+        info_->fields.push_back({std::move(name), describeField<M>(),
+                                 [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); }});
         return *this;
     }
     ClassBuilder& method(std::string name, void (T::*m)()) { return add(std::move(name), m, true); }
@@ -165,7 +164,9 @@ public:
         return *this;
     }
     ClassBuilder& validate(std::function<std::string(const T&)> check) {
-        info_->validate = [check = std::move(check)](const Component& c) { return check(static_cast<const T&>(c)); };
+        info_->validate = [check = std::move(check)](const Component& c) {
+            return check(static_cast<const T&>(c));
+        };
         return *this;
     }
     ClassBuilder& custom(std::string name, CustomFieldLoader loader) {
@@ -180,7 +181,9 @@ private:
 
 void startRoutineOn(Component& c, Routine r);
 
-template <class T> template <class F> ClassBuilder<T>& ClassBuilder<T>::add(std::string name, F m, bool bindable) {
+template <class T>
+template <class F>
+ClassBuilder<T>& ClassBuilder<T>::add(std::string name, F m, bool bindable) {
     MethodInfo mi;
     mi.name = std::move(name);
     mi.bindable = bindable;

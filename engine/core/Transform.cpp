@@ -8,11 +8,13 @@
 namespace umbra {
 
 Affine Affine::operator*(const Affine& o) const {
-    return {a * o.a + c * o.b,       b * o.a + d * o.b,       a * o.c + c * o.d, b * o.c + d * o.d,
+    return {a * o.a + c * o.b,        b * o.a + d * o.b,        a * o.c + c * o.d, b * o.c + d * o.d,
             a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty, tz + o.tz};
 }
 
-Vec3 Affine::apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, p.z + tz}; }
+Vec3 Affine::apply(Vec3 p) const {
+    return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, p.z + tz};
+}
 
 Affine Affine::inverse() const {
     float det = a * d - b * c;
@@ -37,14 +39,14 @@ void Transform::setLocalRotation(float degrees) {
 Affine Transform::localMatrix() const {
     double r = double(localRotation_) * std::numbers::pi / 180.0;
     float cs = float(std::cos(r)), sn = float(std::sin(r));
-    return {cs * localScale_.x,  sn * localScale_.x,  -sn * localScale_.y,
-            cs * localScale_.y,  localPosition_.x,    localPosition_.y,
-            localPosition_.z};
+    return {cs * localScale_.x, sn * localScale_.x, -sn * localScale_.y, cs * localScale_.y,
+            localPosition_.x,   localPosition_.y,   localPosition_.z};
 }
 
 Affine Transform::localToWorld() const {
     Affine m = localMatrix();
-    for (const GameObject* p = owner_->parent(); p; p = p->parent()) m = p->transform().localMatrix() * m;
+    for (const GameObject* p = owner_->parent(); p; p = p->parent())
+        m = p->transform().localMatrix() * m;
     return m;
 }
 
@@ -60,7 +62,8 @@ void Transform::setPosition(Vec3 world) {
 
 float Transform::rotation() const {
     float r = localRotation_;
-    for (const GameObject* p = owner_->parent(); p; p = p->parent()) r += p->transform().localRotation_;
+    for (const GameObject* p = owner_->parent(); p; p = p->parent())
+        r += p->transform().localRotation_;
     return r;
 }
 

@@ -10,7 +10,9 @@ extern char** environ;
 
 namespace umbra {
 
-void HeadlessPlatform::openUrl(const std::string& url) { log().info(fmt::format("open address {}", url)); }
+void HeadlessPlatform::openUrl(const std::string& url) {
+    log().info(fmt::format("open address {}", url));
+}
 
 void DesktopPlatform::openUrl(const std::string& url) {
     log().info(fmt::format("open address {}", url));

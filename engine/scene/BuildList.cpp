@@ -23,7 +23,8 @@ BuildList BuildList::load(const std::filesystem::path& buildFile) {
     list.episode = j.value("episode", 0);
     for (const auto& s : j["scenes"]) {
         if (!s.is_string())
-            throw SceneError(fmt::format("{}: scenes[{}] is not a file name", buildFile.string(), list.files.size()));
+            throw SceneError(
+                fmt::format("{}: scenes[{}] is not a file name", buildFile.string(), list.files.size()));
         list.files.push_back(s.get<std::string>());
     }
     return list;

@@ -32,16 +32,26 @@ std::string lineColumn(std::string_view text, std::size_t byte) {
 
 const char* kindName(FieldKind k) {
     switch (k) {
-    case FieldKind::Int: return "an integer";
-    case FieldKind::Float: return "a number";
-    case FieldKind::Bool: return "true or false";
-    case FieldKind::String: return "a string";
-    case FieldKind::Vec2: return "[x, y]";
-    case FieldKind::Vec3: return "[x, y, z]";
-    case FieldKind::Color: return "[r, g, b] or [r, g, b, a]";
-    case FieldKind::Object: return "an object path or null";
-    case FieldKind::Component: return "an object path or null";
-    case FieldKind::Bindings: return "a list of bindings";
+    case FieldKind::Int:
+        return "an integer";
+    case FieldKind::Float:
+        return "a number";
+    case FieldKind::Bool:
+        return "true or false";
+    case FieldKind::String:
+        return "a string";
+    case FieldKind::Vec2:
+        return "[x, y]";
+    case FieldKind::Vec3:
+        return "[x, y, z]";
+    case FieldKind::Color:
+        return "[r, g, b] or [r, g, b, a]";
+    case FieldKind::Object:
+        return "an object path or null";
+    case FieldKind::Component:
+        return "an object path or null";
+    case FieldKind::Bindings:
+        return "a list of bindings";
     }
     return "?";
 }
@@ -50,7 +60,8 @@ const char* kindName(FieldKind k) {
 
 class SceneLoader::Loader final : public LoadContext {
 public:
-    Loader(const Registry& registry, Game& game, std::string file) : registry_(registry), game_(game), file_(std::move(file)) {}
+    Loader(const Registry& registry, Game& game, std::string file)
+        : registry_(registry), game_(game), file_(std::move(file)) {}
 
     std::vector<std::shared_ptr<GameObject>> run(const json& root) {
         if (!root.is_object() || !root.contains("objects") || !root["objects"].is_array())
@@ -58,7 +69,8 @@ public:
         for (const auto& key : root.items())
             if (key.key() != "objects" && key.key() != "comment")
                 throw SceneError(fmt::format("{}: unknown top-level key \"{}\"", file_, key.key()));
-        for (const auto& o : root["objects"]) build(o, nullptr);
+        for (const auto& o : root["objects"])
+            build(o, nullptr);
         for (auto& d : deferred_) {
             current_ = d.owner;
             auto it = paths_.find(d.path);
@@ -108,7 +120,8 @@ private:
         if (!j.is_object()) fail("", "an object entry must be a JSON object");
         if (!j.contains("name") || !j["name"].is_string()) fail("name", "every object needs a name");
         std::string name = j["name"].get<std::string>();
-        if (name.empty() || name.find('/') != std::string::npos) fail("name", fmt::format("bad object name \"{}\"", name));
+        if (name.empty() || name.find('/') != std::string::npos)
+            fail("name", fmt::format("bad object name \"{}\"", name));
         auto obj = game_.makeObject(name);
         if (parent) {
             obj->parent_ = parent;
@@ -124,11 +137,13 @@ private:
         }
         if (j.contains("components")) {
             if (!j["components"].is_array()) fail("components", "expected a list");
-            for (const auto& c : j["components"]) component(*obj, c);
+            for (const auto& c : j["components"])
+                component(*obj, c);
         }
         if (j.contains("children")) {
             if (!j["children"].is_array()) fail("children", "expected a list");
-            for (const auto& c : j["children"]) build(c, obj.get());
+            for (const auto& c : j["children"])
+                build(c, obj.get());
         }
         current_ = saved;
     }
@@ -197,7 +212,8 @@ private:
         assignOne(at, f.type, v, field);
     }
 
-    template <class T> void assignList(void* at, const FieldType& t, const json& v, const std::string& field) {
+    template <class T>
+    void assignList(void* at, const FieldType& t, const json& v, const std::string& field) {
         auto& list = *static_cast<std::vector<T>*>(at);
         list.assign(v.size(), T{});
         for (std::size_t i = 0; i < v.size(); ++i)
@@ -205,13 +221,15 @@ private:
     }
 
     template <class T>
-    void assignOneTo(std::vector<T>& list, std::size_t i, const FieldType& t, const json& v, const std::string& field) {
+    void assignOneTo(std::vector<T>& list, std::size_t i, const FieldType& t, const json& v,
+                     const std::string& field) {
         if constexpr (std::is_same_v<T, ObjectRef>) {
             // References land after every object exists; the list keeps its size meanwhile.
             if (v.is_null()) return;
             if (!v.is_string()) fail(field, kindName(t.kind));
             auto* listPtr = &list;
-            resolve(v.get<std::string>(), field, [listPtr, i](GameObject& target) { (*listPtr)[i] = ObjectRef(&target); });
+            resolve(v.get<std::string>(), field,
+                    [listPtr, i](GameObject& target) { (*listPtr)[i] = ObjectRef(&target); });
         } else {
             assignOne(&list[i], t, v, field);
         }
@@ -233,8 +251,12 @@ private:
 
     void assignArray(void* at, const FieldType& t, const json& v, const std::string& field) {
         switch (t.kind) {
-        case FieldKind::Int: assignList<int>(at, t, v, field); break;
-        case FieldKind::Float: assignList<float>(at, t, v, field); break;
+        case FieldKind::Int:
+            assignList<int>(at, t, v, field);
+            break;
+        case FieldKind::Float:
+            assignList<float>(at, t, v, field);
+            break;
         case FieldKind::Bool: {
             auto& list = *static_cast<std::vector<bool>*>(at);
             list.assign(v.size(), false);
@@ -244,13 +266,26 @@ private:
             }
             break;
         }
-        case FieldKind::String: assignList<std::string>(at, t, v, field); break;
-        case FieldKind::Vec2: assignList<Vec2>(at, t, v, field); break;
-        case FieldKind::Vec3: assignList<Vec3>(at, t, v, field); break;
-        case FieldKind::Color: assignList<Color>(at, t, v, field); break;
-        case FieldKind::Object: assignList<ObjectRef>(at, t, v, field); break;
-        case FieldKind::Component: assignComponentList(at, t, v, field); break;
-        case FieldKind::Bindings: fail(field, "lists of binding lists are not supported");
+        case FieldKind::String:
+            assignList<std::string>(at, t, v, field);
+            break;
+        case FieldKind::Vec2:
+            assignList<Vec2>(at, t, v, field);
+            break;
+        case FieldKind::Vec3:
+            assignList<Vec3>(at, t, v, field);
+            break;
+        case FieldKind::Color:
+            assignList<Color>(at, t, v, field);
+            break;
+        case FieldKind::Object:
+            assignList<ObjectRef>(at, t, v, field);
+            break;
+        case FieldKind::Component:
+            assignComponentList(at, t, v, field);
+            break;
+        case FieldKind::Bindings:
+            fail(field, "lists of binding lists are not supported");
         }
     }
 
@@ -277,12 +312,16 @@ private:
             *static_cast<Vec2*>(at) = {p.x, p.y};
             break;
         }
-        case FieldKind::Vec3: *static_cast<Vec3*>(at) = vec3(v, field, {}); break;
+        case FieldKind::Vec3:
+            *static_cast<Vec3*>(at) = vec3(v, field, {});
+            break;
         case FieldKind::Color: {
-            if (!v.is_array() || v.size() < 3 || v.size() > 4) fail(field, "expected [r, g, b] or [r, g, b, a]");
+            if (!v.is_array() || v.size() < 3 || v.size() > 4)
+                fail(field, "expected [r, g, b] or [r, g, b, a]");
             for (const auto& x : v)
                 if (!x.is_number()) fail(field, "expected numbers");
-            *static_cast<Color*>(at) = {number(v[0]), number(v[1]), number(v[2]), v.size() == 4 ? number(v[3]) : 1.0f};
+            *static_cast<Color*>(at) = {number(v[0]), number(v[1]), number(v[2]),
+                                        v.size() == 4 ? number(v[3]) : 1.0f};
             break;
         }
         case FieldKind::Object: {
@@ -297,12 +336,15 @@ private:
             if (!v.is_string()) fail(field, "expected an object path or null");
             resolve(v.get<std::string>(), field, [this, at, t, field](GameObject& target) {
                 Component* found = t.findOn(target);
-                if (!found) fail(field, fmt::format("\"{}\" has no component of the needed type", target.path()));
+                if (!found)
+                    fail(field, fmt::format("\"{}\" has no component of the needed type", target.path()));
                 t.store(at, found);
             });
             break;
         }
-        case FieldKind::Bindings: bindings(*static_cast<Bindings*>(at), v, field); break;
+        case FieldKind::Bindings:
+            bindings(*static_cast<Bindings*>(at), v, field);
+            break;
         }
     }
 
@@ -330,21 +372,27 @@ private:
             Arg arg;
             if (b.contains("arg")) {
                 const json& a = b["arg"];
-                if (m->arg == ArgKind::Int && a.is_number_integer()) arg = a.get<int>();
-                else if (m->arg == ArgKind::Float && a.is_number()) arg = a.get<float>();
-                else if (m->arg == ArgKind::String && a.is_string()) arg = a.get<std::string>();
-                else fail(f, fmt::format("{}.{} takes {}", cls->name, m->name, argKindName(m->arg)));
+                if (m->arg == ArgKind::Int && a.is_number_integer())
+                    arg = a.get<int>();
+                else if (m->arg == ArgKind::Float && a.is_number())
+                    arg = a.get<float>();
+                else if (m->arg == ArgKind::String && a.is_string())
+                    arg = a.get<std::string>();
+                else
+                    fail(f, fmt::format("{}.{} takes {}", cls->name, m->name, argKindName(m->arg)));
             } else if (m->arg != ArgKind::None && m->arg != ArgKind::Float) {
                 fail(f, fmt::format("{}.{} needs an argument ({})", cls->name, m->name, argKindName(m->arg)));
             }
             for (const auto& [key, _] : b.items())
-                if (key != "target" && key != "call" && key != "arg") fail(f, fmt::format("unknown key \"{}\"", key));
+                if (key != "target" && key != "call" && key != "arg")
+                    fail(f, fmt::format("unknown key \"{}\"", key));
             list[i].cls = cls;
             list[i].method = m;
             list[i].arg = std::move(arg);
             Binding* slot = &list[i];
             resolve(b["target"].get<std::string>(), f, [this, slot, cls, f](GameObject& target) {
-                if (!target.getComponent(*cls)) fail(f, fmt::format("\"{}\" has no {}", target.path(), cls->name));
+                if (!target.getComponent(*cls))
+                    fail(f, fmt::format("\"{}\" has no {}", target.path(), cls->name));
                 slot->target = ObjectRef(&target);
             });
         }
@@ -359,7 +407,8 @@ private:
     std::vector<Deferred> deferred_;
 };
 
-std::vector<std::shared_ptr<GameObject>> SceneLoader::load(const std::filesystem::path& file, Game& game) const {
+std::vector<std::shared_ptr<GameObject>> SceneLoader::load(const std::filesystem::path& file,
+                                                           Game& game) const {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw SceneError(fmt::format("{}: cannot open the scene file", file.string()));
     std::stringstream buf;
@@ -367,13 +416,14 @@ std::vector<std::shared_ptr<GameObject>> SceneLoader::load(const std::filesystem
     return loadText(buf.str(), file.string(), game);
 }
 
-std::vector<std::shared_ptr<GameObject>> SceneLoader::loadText(std::string_view text, std::string_view fileName,
-                                                               Game& game) const {
+std::vector<std::shared_ptr<GameObject>> SceneLoader::loadText(std::string_view text,
+                                                               std::string_view fileName, Game& game) const {
     json root;
     try {
         root = json::parse(text, nullptr, true, true);
     } catch (const json::parse_error& e) {
-        throw SceneError(fmt::format("{}:{}: {}", fileName, lineColumn(text, e.byte == 0 ? 0 : e.byte - 1), e.what()));
+        throw SceneError(
+            fmt::format("{}:{}: {}", fileName, lineColumn(text, e.byte == 0 ? 0 : e.byte - 1), e.what()));
     }
     try {
         return Loader(registry_, game, std::string(fileName)).run(root);

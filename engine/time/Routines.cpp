@@ -1,12 +1,13 @@
 #include "engine/time/Routines.h"
 
-#include "engine/core/Script.h"
 #include "engine/core/Log.h"
+#include "engine/core/Script.h"
 #include "engine/time/GameTime.h"
 
 namespace umbra {
 
 void Routines::arm(Entry& e) {
+    e.armedFrame = time_->frame;
     if (const auto* w = std::get_if<WaitSeconds>(&e.routine.wait())) e.scaledDue = time_->scaled + w->seconds;
     if (const auto* w = std::get_if<WaitRealSeconds>(&e.routine.wait()))
         e.unscaledDue = time_->unscaled + w->seconds;
@@ -29,16 +30,19 @@ void Routines::resumeDue(const GameTime& time) {
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Entry& e = entries_[i];
-        if (!e.owner || e.object.expired() || e.routine.done()) continue;
+        if (!e.owner || e.object.expired() || e.routine.done() || e.armedFrame >= time.frame) continue;
         const auto& w = e.routine.wait();
         bool ready = std::visit(
             [&](const auto& wait) {
                 using W = std::decay_t<decltype(wait)>;
-                if constexpr (std::is_same_v<W, NextFrame>) return true;
-                else if constexpr (std::is_same_v<W, WaitSeconds>) return time.reached(e.scaledDue);
+                if constexpr (std::is_same_v<W, NextFrame>)
+                    return true;
+                else if constexpr (std::is_same_v<W, WaitSeconds>)
+                    return time.reached(e.scaledDue);
                 else if constexpr (std::is_same_v<W, WaitRealSeconds>)
                     return time.unscaled + GameTime::kEpsilon >= e.unscaledDue;
-                else return !wait.condition || wait.condition();
+                else
+                    return !wait.condition || wait.condition();
             },
             w);
         if (!ready) continue;
@@ -48,7 +52,8 @@ void Routines::resumeDue(const GameTime& time) {
         again.routine = std::move(r);
         if (!again.routine.done()) arm(again);
     }
-    std::erase_if(entries_, [](const Entry& e) { return !e.owner || e.object.expired() || e.routine.done(); });
+    std::erase_if(entries_,
+                  [](const Entry& e) { return !e.owner || e.object.expired() || e.routine.done(); });
 }
 
 } // namespace umbra

@@ -2,6 +2,7 @@
 
 #include "engine/time/Routine.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,7 @@ private:
         Routine routine;
         double scaledDue = 0;
         double unscaledDue = 0;
+        std::uint64_t armedFrame = 0; // a wait begun in a frame is first tested in the next one
     };
     void arm(Entry& e);
     std::vector<Entry> entries_;

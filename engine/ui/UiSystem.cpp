@@ -42,7 +42,8 @@ bool contains(const GameObject& o, Vec2 p) {
 
 template <class F> void forPointerScripts(GameObject& o, F&& f) {
     for (const auto& c : o.components())
-        if (auto* s = dynamic_cast<Script*>(c.get()); s && s->takesPointer() && s->started() && s->isActiveAndEnabled())
+        if (auto* s = dynamic_cast<Script*>(c.get());
+            s && s->takesPointer() && s->started() && s->isActiveAndEnabled())
             f(*s);
 }
 
@@ -84,20 +85,34 @@ GameObject* UiSystem::handlerOf(GameObject* element) {
     return nullptr;
 }
 
-GameObject* UiSystem::handlerAt(Vec2 at) const { return handlerOf(hit(at)); }
+GameObject* UiSystem::handlerAt(Vec2 at) const {
+    return handlerOf(hit(at));
+}
 
-void UiSystem::pointerDown(Vec2 at) { queue_.push_back({Kind::Down, at}); }
-void UiSystem::pointerMove(Vec2 at) { queue_.push_back({Kind::Move, at}); }
-void UiSystem::pointerUp(Vec2 at) { queue_.push_back({Kind::Up, at}); }
+void UiSystem::pointerDown(Vec2 at) {
+    queue_.push_back({Kind::Down, at});
+}
+void UiSystem::pointerMove(Vec2 at) {
+    queue_.push_back({Kind::Move, at});
+}
+void UiSystem::pointerUp(Vec2 at) {
+    queue_.push_back({Kind::Up, at});
+}
 
 void UiSystem::dispatch() {
     auto events = std::move(queue_);
     queue_.clear();
     for (const Event& e : events) {
         switch (e.kind) {
-        case Kind::Down: down(e.at); break;
-        case Kind::Move: move(e.at); break;
-        case Kind::Up: up(e.at); break;
+        case Kind::Down:
+            down(e.at);
+            break;
+        case Kind::Move:
+            move(e.at);
+            break;
+        case Kind::Up:
+            up(e.at);
+            break;
         }
     }
 }
@@ -140,8 +155,8 @@ void UiSystem::up(Vec2 at) {
     forPointerScripts(*h, [&](Script& s) { s.onPointerUp({at, {}}); });
     if (dragging_) forPointerScripts(*h, [&](Script& s) { s.onEndDrag({at, {}}); });
     dragging_ = false;
-    if (auto* b = h->getComponent<Button>(); b && b->enabled() && b->interactable && handlerAt(at) == h.get() &&
-                                             h->activeInHierarchy())
+    if (auto* b = h->getComponent<Button>();
+        b && b->enabled() && b->interactable && handlerAt(at) == h.get() && h->activeInHierarchy())
         fireAll(b->onClick);
 }
 

@@ -52,6 +52,7 @@ public:
     float value() const { return value_; }
     // Clamped to the range; a change fires the change bindings, from code as from a drag.
     void setValue(float v);
+
 private:
     friend void registerEngineComponents(Registry&);
     float value_ = 0;

@@ -53,7 +53,10 @@ inline const Registry& probeRegistry() {
             .method("Count", &Probe::Count)
             .method("Hide", &Probe::Hide)
             .method("Show", &Probe::Show);
-        r.script<EarlyProbe>("EarlyProbe").field("label", &EarlyProbe::label).order(-10).delayed("Ping", &EarlyProbe::Ping);
+        r.script<EarlyProbe>("EarlyProbe")
+            .field("label", &EarlyProbe::label)
+            .order(-10)
+            .delayed("Ping", &EarlyProbe::Ping);
         return true;
     }();
     (void)done;
@@ -64,14 +67,20 @@ inline const Registry& probeRegistry() {
 struct ProbeGame {
     Store store{std::string(Store::kMemoryPath)};
     HeadlessPlatform platform;
-    Game game{probeRegistry(), store, platform, BuildList::load(std::string(UMBRA_TEST_DIR) + "/fixtures/engine/build.json")};
+    Game game{probeRegistry(), store, platform,
+              BuildList::load(std::string(UMBRA_TEST_DIR) + "/fixtures/engine/build.json")};
 
     ProbeGame() { Probe::journal.clear(); }
-    void load(const std::string& json) { game.adopt(SceneLoader(probeRegistry()).loadText(json, "inline.json", game)); }
-    void frames(int n, double dt = 1.0 / 60) {
-        for (int i = 0; i < n; ++i) game.frame(dt);
+    void load(const std::string& json) {
+        game.adopt(SceneLoader(probeRegistry()).loadText(json, "inline.json", game));
     }
-    template <class T = Probe> T& script(const std::string& path) { return *game.findPath(path)->getComponent<T>(); }
+    void frames(int n, double dt = 1.0 / 60) {
+        for (int i = 0; i < n; ++i)
+            game.frame(dt);
+    }
+    template <class T = Probe> T& script(const std::string& path) {
+        return *game.findPath(path)->getComponent<T>();
+    }
 };
 
 } // namespace umbra::test

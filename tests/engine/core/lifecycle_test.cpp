@@ -1,15 +1,17 @@
 #include "tests/engine/core/Probe.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace umbra::test {
 
 namespace {
-long count(const std::string& entry) { return std::count(Probe::journal.begin(), Probe::journal.end(), entry); }
+long count(const std::string& entry) {
+    return std::count(Probe::journal.begin(), Probe::journal.end(), entry);
+}
 std::size_t indexOf(const std::string& entry) {
-    return std::size_t(std::find(Probe::journal.begin(), Probe::journal.end(), entry) - Probe::journal.begin());
+    return std::size_t(std::find(Probe::journal.begin(), Probe::journal.end(), entry) -
+                       Probe::journal.begin());
 }
 } // namespace
 

@@ -1,6 +1,5 @@
-#include "tests/engine/core/Probe.h"
-
 #include "engine/ui/UiSystem.h"
+#include "tests/engine/core/Probe.h"
 
 #include <gtest/gtest.h>
 
@@ -39,12 +38,14 @@ TEST(SceneLoader, ErrorsNameTheFileTheObjectAndTheField) {
          R"(inline.json: object "/A", Button.onClick[0]: Probe.Count needs an argument (int))"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Probe"}, {"type": "Button", "onClick": [{"target": "/A", "call": "Probe.Pong"}]}]}]})",
          R"(inline.json: object "/A", Button.onClick[0]: Probe has no method "Pong")"},
-        {R"({"objects": [{"name": "A", "layer": "Nowhere"}]})", R"(inline.json: object "/A", layer: no layer named "Nowhere")"},
+        {R"({"objects": [{"name": "A", "layer": "Nowhere"}]})",
+         R"(inline.json: object "/A", layer: no layer named "Nowhere")"},
         {R"({"objects": [{"name": "A"}, {"name": "A"}, {"name": "R", "components": [{"type": "Probe", "other": "/A"}]}]})",
          R"(object "/R", Probe.other: more than one object at "/A")"},
         {"{\"objects\": [\n  {\"name\": \"A\",}\n]}", "inline.json:2:"},
     };
-    for (const auto& c : cases) EXPECT_NE(loadError(c.json).find(c.message), std::string::npos) << loadError(c.json);
+    for (const auto& c : cases)
+        EXPECT_NE(loadError(c.json).find(c.message), std::string::npos) << loadError(c.json);
 }
 
 TEST(SceneLoader, ReadsFieldsReferencesAndBindingsWithComments) {

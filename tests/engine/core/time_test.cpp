@@ -1,8 +1,7 @@
 #include "tests/engine/core/Probe.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace umbra::test {
 

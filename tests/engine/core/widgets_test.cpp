@@ -1,18 +1,18 @@
-#include "tests/engine/core/Probe.h"
-
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widgets.h"
-
-#include <gtest/gtest.h>
+#include "tests/engine/core/Probe.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace umbra::test {
 
 namespace {
-long count(const std::string& entry) { return std::count(Probe::journal.begin(), Probe::journal.end(), entry); }
+long count(const std::string& entry) {
+    return std::count(Probe::journal.begin(), Probe::journal.end(), entry);
+}
 } // namespace
 
 TEST(Widgets, ASliderSetFromCodeFiresItsBindingsOnlyOnAChange) {
@@ -99,7 +99,8 @@ TEST(Animation, QueuedClipFollowsTheEndOfALoopAndTimelinesPlayFromZeroOnShow) {
 
 TEST(Audio, PlayOnEnableRestartsOnEveryShowAndNotWhileOn) {
     ProbeGame g;
-    g.load(R"({"objects": [{"name": "Music", "active": false, "components": [{"type": "AudioSource", "playOnEnable": true}]}]})");
+    g.load(
+        R"({"objects": [{"name": "Music", "active": false, "components": [{"type": "AudioSource", "playOnEnable": true}]}]})");
     GameObject* music = g.game.findPath("/Music");
     auto* src = music->getComponent<AudioSource>();
     EXPECT_FALSE(src->isPlaying());

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/Script.h"
+
+namespace umbra {
+
+// First ambience of the building. One shared player for the whole run.
+class BuidlingAmbient_1_Sound : public Script {
+public:
+    void awake() override;
+};
+
+} // namespace umbra

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace umbra {
+
+// A link settings file that cannot be used; the message names the file and the setting.
+class LinkSettingsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The store a build is published in: the values the notice scene writes to "CafeBazaar" and "Myket".
+struct StoreFlavour {
+    int CafeBazaar = 0;
+    int Myket = 0;
+};
+
+// Every address and package identifier that leaves the game, and the build's store flavour. They are
+// settings of the build (config/links.json), never text of a scene or of the player.
+struct LinkSettings {
+    std::string Part2_Package_Id;
+    std::string Part1_Package_Id;
+    std::string Part2_Bazaar_Page_Link;
+    std::string Part2_Myket_Page_Link;
+    std::string Part1_Bazaar_Page_Link;
+    std::string Part1_Myket_Page_Link;
+    std::string Part1_Bazaar_Page_Link_Old;
+    std::string Pelto_Bazaar_Page_Link;
+    std::string Aparat_Channel_Link;
+    std::string YouTube_Channel_Link;
+    std::string Bazaar_Developer_Page_Link;
+    std::string Myket_Developer_Page_Link;
+    std::string Bazaar_Rate_Link_Prefix;
+    std::string Myket_Rate_Link_Prefix;
+    StoreFlavour flavour;
+
+    // Throws LinkSettingsError naming `fileName` and the setting that is missing or malformed.
+    static LinkSettings parse(std::string_view text, std::string_view fileName);
+    static LinkSettings load(const std::filesystem::path& file);
+};
+
+// $UMBRAVALE_CONFIG when set, else the source tree's config/links.json.
+std::filesystem::path linkSettingsPath();
+
+// The build's settings, read from linkSettingsPath() on first use and kept for the whole run.
+const LinkSettings& linkSettings();
+
+} // namespace umbra

@@ -1,0 +1,27 @@
+#include "game/links/ShareButton_CafeBazaar.h"
+
+#include "engine/core/Game.h"
+#include "game/links/ClickListener.h"
+#include "game/links/LinkSettings.h"
+#include "game/links/ShareTexts.h"
+#include "game/links/Sharing.h"
+
+namespace umbra {
+
+void ShareButton_CafeBazaar::start() {
+    listenToClick(*this, shareButton, "ShareText");
+}
+
+void ShareButton_CafeBazaar::ShareText() {
+    if (!isProcessing) startRoutine(ShareTextInAnroid());
+}
+
+Routine ShareButton_CafeBazaar::ShareTextInAnroid() {
+    isProcessing = true;
+    std::string invitation(links::kInvitationFa);
+    links::shareOnDevice(game(), {invitation, invitation + linkSettings().Part2_Bazaar_Page_Link});
+    co_await WaitUntil{[this] { return isFocus; }};
+    isProcessing = false;
+}
+
+} // namespace umbra

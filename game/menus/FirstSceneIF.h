@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/Script.h"
+
+namespace umbra {
+
+// The router scene: a player who has never reached a chapter scene goes through the notice scene,
+// everyone else straight to the chapter menu.
+class FirstSceneIF : public Script {
+public:
+    int LevelSave = 0;
+
+    void start() override;
+};
+
+} // namespace umbra
