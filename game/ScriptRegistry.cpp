@@ -9,6 +9,8 @@
 #include "game/audio/BuidlingAmbient_1_Sound.h"
 #include "game/audio/BuidlingAmbient_2_Sound.h"
 #include "game/audio/ZorevVideo_BG_Music.h"
+#include "game/chapter_state/FoundObjects.h"
+#include "game/chapter_state/SavedState_Of_Levels.h"
 #include "game/links/ShareButton_CafeBazaar.h"
 #include "game/links/ShareButton_Myket.h"
 #include "game/menus/AlertMassageScene.h"
@@ -44,6 +46,40 @@ void registerGameScripts(Registry& r) {
         .field("shareButton", &ShareButton_Myket::shareButton)
         .delayed("ShareText", &ShareButton_Myket::ShareText)
         .method("ShareTextInAnroid", &ShareButton_Myket::ShareTextInAnroid);
+
+    // ---- chapter state: restoration, entry save and setters, found objects, collectibles ----
+    r.script<SavedState_Of_Levels>("SavedState_Of_Levels")
+        .field("BeforeAction", &SavedState_Of_Levels::BeforeAction)
+        .field("AfterAction", &SavedState_Of_Levels::AfterAction)
+        .field("DarvikCharacter", &SavedState_Of_Levels::DarvikCharacter)
+        .field("SceneInBuildNumber", &SavedState_Of_Levels::SceneInBuildNumber)
+        .field("Subs", &SavedState_Of_Levels::Subs)
+        .field("FirstLoading_Enable", &SavedState_Of_Levels::FirstLoading_Enable)
+        .field("FirstLoading", &SavedState_Of_Levels::FirstLoading)
+        .field("FoundObject_Code", &SavedState_Of_Levels::FoundObject_Code)
+        .field("Cameras", &SavedState_Of_Levels::Cameras)
+        .field("Low_Graphic_Objects", &SavedState_Of_Levels::Low_Graphic_Objects)
+        .field("Chapter_Number_Save", &SavedState_Of_Levels::Chapter_Number_Save)
+        .field("After_Action_Target", &SavedState_Of_Levels::After_Action_Target)
+        .method("Change_Graphics", &SavedState_Of_Levels::Change_Graphics)
+        .order(order::kRestoration);
+    r.script<FoundObjects>("FoundObjects");
+    // ---- end of chapter state ----
+
+    // ---- chapter menu, pause panel and settings ----
+    // ---- end of chapter menu, pause panel and settings ----
+
+    // ---- language, subtitles, scene hops, apparitions and time effects ----
+    // ---- end of language, subtitles, scene hops ----
+
+    // ---- puzzles of episode two ----
+    // ---- end of puzzles ----
+
+    // ---- episode one: menus, text tables ----
+    // ---- end of episode one menus ----
+
+    // ---- episode one: heroes ----
+    // ---- end of episode one heroes ----
 
     // Persistent music and ambience players: the first copy of each becomes the run's shared player.
     r.script<BGmusic>("BGmusic");

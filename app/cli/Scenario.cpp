@@ -68,7 +68,8 @@ bool isNumber(const Token& t) {
 // v a value (number or quoted string); a trailing * repeats the last letter, ? makes it optional.
 const std::map<std::string, std::vector<std::string>>& shapes() {
     static const std::map<std::string, std::vector<std::string>> table = {
-        {"store", {"w"}},  {"set", {"swv"}},   {"start", {"w", "wn"}}, {"frames", {"n"}},
+        {"store", {"w"}},
+        {"scenes", {"w"}},  {"set", {"swv"}},   {"start", {"w", "wn"}}, {"frames", {"n"}},
         {"wait", {"n"}},   {"press", {"w"}},   {"down", {"w"}},        {"up", {"w"}},
         {"slide", {"wn"}}, {"drag", {"wnn*"}}, {"call", {"w", "wv"}},  {"contact", {"www"}},
         {"focus", {"w"}},  {"shot", {"w"}},    {"dump", {"w"}},

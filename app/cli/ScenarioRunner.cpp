@@ -76,6 +76,7 @@ Game& ScenarioRunner::game() {
 
 void ScenarioRunner::run(const Scenario& scenario) {
     log().clear();
+    scenarioDir_ = std::filesystem::path(scenario.file).parent_path();
     try {
         store_ = std::make_unique<Store>(options_.storePath);
     } catch (const StoreError& e) {
@@ -167,6 +168,11 @@ void ScenarioRunner::execute(const ScenarioLine& line) {
             store_->clear();
             store_->commit();
         }
+    } else if (verb == "scenes") {
+        // Fixture scenes: a folder with episode1/ and episode2/ build lists, relative to the scenario.
+        scenesRoot_ = scenarioDir_ / w[1].text;
+        if (!std::filesystem::is_directory(*scenesRoot_))
+            fail(fmt::format("no folder {}", scenesRoot_->string()));
     } else if (verb == "set") {
         const std::string& type = w[2].text;
         const Token& v = w[3];
@@ -192,7 +198,10 @@ void ScenarioRunner::execute(const ScenarioLine& line) {
             scene = std::stoi(w[2].text);
         }
         try {
-            game_ = std::make_unique<Game>(gameRegistry(), *store_, *platform_, episodeBuildList(episode),
+            BuildList list =
+                scenesRoot_ ? BuildList::load(*scenesRoot_ / fmt::format("episode{}", episode) / "build.json")
+                            : episodeBuildList(episode);
+            game_ = std::make_unique<Game>(gameRegistry(), *store_, *platform_, std::move(list),
                                            GameOptions{options_.seed});
             game_->startScene(scene);
         } catch (const SceneError& e) {

@@ -52,6 +52,8 @@ private:
     std::unique_ptr<HeadlessPlatform> platform_;
     std::unique_ptr<Game> game_;
     std::string where_;
+    std::filesystem::path scenarioDir_;
+    std::optional<std::filesystem::path> scenesRoot_;
 };
 
 } // namespace umbra
