@@ -1,8 +1,7 @@
-#include "game/ScriptRegistry.h"
-
 #include "engine/core/Registry.h"
 #include "engine/scene/EngineRegistry.h"
 #include "game/ExecutionOrder.h"
+#include "game/ScriptRegistry.h"
 #include "game/audio/BGmusic.h"
 #include "game/audio/BGmusic_lvl_1_Creepy.h"
 #include "game/audio/BGmusic_lvl_1_Mountain.h"
@@ -11,6 +10,32 @@
 #include "game/audio/ZorevVideo_BG_Music.h"
 #include "game/chapter_state/FoundObjects.h"
 #include "game/chapter_state/SavedState_Of_Levels.h"
+#include "game/cutscenes/Belor_Evry_Where.h"
+#include "game/cutscenes/Belor_Timeline.h"
+#include "game/cutscenes/DarkPark_36_Captured_Darvik.h"
+#include "game/cutscenes/DarkPark_36_Coming_Cutscene.h"
+#include "game/cutscenes/DarkPark_36_First_Code.h"
+#include "game/cutscenes/DarkPark_36_Kicked_Darvik.h"
+#include "game/cutscenes/DarkPark_Running.h"
+#include "game/cutscenes/End_Of_Level1_Park.h"
+#include "game/cutscenes/End_System_Call.h"
+#include "game/cutscenes/GoTo_AdminRoom_Scene.h"
+#include "game/cutscenes/GoTo_CentryBuildingFullShot_Scene.h"
+#include "game/cutscenes/GoTo_MirrorInDark_Scene.h"
+#include "game/cutscenes/GoTo_ServerRoom_Scene.h"
+#include "game/cutscenes/GoTo_Zorev_FirstScene.h"
+#include "game/cutscenes/Go_To_Target_Scene.h"
+#include "game/cutscenes/Level_1_36_Captured_Darvik.h"
+#include "game/cutscenes/Mansion_36_Captured_Darvik.h"
+#include "game/cutscenes/Moveable_Platform_1.h"
+#include "game/cutscenes/Moveable_Platform_2.h"
+#include "game/cutscenes/Moveable_Platform_End_Zorev_Movie.h"
+#include "game/cutscenes/NormalMotion_Zorev_Video.h"
+#include "game/cutscenes/Phone_Booth_End.h"
+#include "game/cutscenes/Slowmotion_End_Choice.h"
+#include "game/cutscenes/Slowmotion_Zorev_Video.h"
+#include "game/cutscenes/Subtitels.h"
+#include "game/cutscenes/Time_Stop.h"
 #include "game/links/ShareButton_CafeBazaar.h"
 #include "game/links/ShareButton_Myket.h"
 #include "game/menus/AlertMassageScene.h"
@@ -70,6 +95,115 @@ void registerGameScripts(Registry& r) {
     // ---- end of chapter menu, pause panel and settings ----
 
     // ---- language, subtitles, scene hops, apparitions and time effects ----
+    r.script<Subtitels>("Subtitels")
+        .field("SubtiteleTexts", &Subtitels::SubtiteleTexts)
+        .field("SubtiteleNumber", &Subtitels::SubtiteleNumber)
+        .field("SubtiteleBG", &Subtitels::SubtiteleBG)
+        .method("Timeline1Subtiteles", &Subtitels::Timeline1Subtiteles)
+        .method("Timeline2Subtiteles", &Subtitels::Timeline2Subtiteles)
+        .method("SubtiteleClick", &Subtitels::SubtiteleClick)
+        .validate(&Subtitels::problem);
+    // Hops act in their start step: shown at the end of a cutscene, they change scene in that frame.
+    r.script<GoTo_Zorev_FirstScene>("GoTo_Zorev_FirstScene");
+    r.script<GoTo_AdminRoom_Scene>("GoTo_AdminRoom_Scene");
+    r.script<GoTo_ServerRoom_Scene>("GoTo_ServerRoom_Scene");
+    r.script<GoTo_MirrorInDark_Scene>("GoTo_MirrorInDark_Scene");
+    r.script<GoTo_CentryBuildingFullShot_Scene>("GoTo_CentryBuildingFullShot_Scene");
+    r.script<Go_To_Target_Scene>("Go_To_Target_Scene")
+        .field("Target_Level_Number", &Go_To_Target_Scene::Target_Level_Number)
+        .field("Target_Delay", &Go_To_Target_Scene::Target_Delay)
+        .field("Game_Over", &Go_To_Target_Scene::Game_Over)
+        .delayed("Show_Cutscene", &Go_To_Target_Scene::Show_Cutscene);
+    r.script<DarkPark_36_Captured_Darvik>("DarkPark_36_Captured_Darvik");
+    r.script<DarkPark_36_Coming_Cutscene>("DarkPark_36_Coming_Cutscene");
+    r.script<DarkPark_36_Kicked_Darvik>("DarkPark_36_Kicked_Darvik");
+    r.script<DarkPark_Running>("DarkPark_Running")
+        .field("TimeLine_Running", &DarkPark_Running::TimeLine_Running)
+        .field("TimeLine_Before_Running", &DarkPark_Running::TimeLine_Before_Running)
+        .field("Slider_Jumping_1", &DarkPark_Running::Slider_Jumping_1)
+        .delayed("Start_Run", &DarkPark_Running::Start_Run)
+        .delayed("Next_Level", &DarkPark_Running::Next_Level);
+    r.script<DarkPark_36_First_Code>("DarkPark_36_First_Code");
+    r.script<End_Of_Level1_Park>("End_Of_Level1_Park").method("NextLevel", &End_Of_Level1_Park::NextLevel);
+    r.script<Phone_Booth_End>("Phone_Booth_End");
+    r.script<End_System_Call>("End_System_Call");
+    r.script<Mansion_36_Captured_Darvik>("Mansion_36_Captured_Darvik")
+        .field("Timeline_36_Walking", &Mansion_36_Captured_Darvik::Timeline_36_Walking)
+        .field("GameOver_Timeline", &Mansion_36_Captured_Darvik::GameOver_Timeline)
+        .field("BG_Sound", &Mansion_36_Captured_Darvik::BG_Sound)
+        .field("Darvik", &Mansion_36_Captured_Darvik::Darvik)
+        .field("Character_36", &Mansion_36_Captured_Darvik::Character_36)
+        .field("Walk_Sound", &Mansion_36_Captured_Darvik::Walk_Sound)
+        .field("Breath_Sound", &Mansion_36_Captured_Darvik::Breath_Sound);
+    r.script<Level_1_36_Captured_Darvik>("Level_1_36_Captured_Darvik")
+        .field("Timeline_Region_1", &Level_1_36_Captured_Darvik::Timeline_Region_1)
+        .field("Timeline_Region_2", &Level_1_36_Captured_Darvik::Timeline_Region_2)
+        .field("Timeline_Region_ParkEntry", &Level_1_36_Captured_Darvik::Timeline_Region_ParkEntry)
+        .field("SirenAudio_1", &Level_1_36_Captured_Darvik::SirenAudio_1)
+        .field("SirenAudio_2", &Level_1_36_Captured_Darvik::SirenAudio_2)
+        .field("SirenAudio_3", &Level_1_36_Captured_Darvik::SirenAudio_3)
+        .field("SirenAudio_4", &Level_1_36_Captured_Darvik::SirenAudio_4)
+        .field("SirenCanvas_1", &Level_1_36_Captured_Darvik::SirenCanvas_1)
+        .field("SirenCanvas_2", &Level_1_36_Captured_Darvik::SirenCanvas_2)
+        .field("SirenCanvas_3", &Level_1_36_Captured_Darvik::SirenCanvas_3)
+        .field("SirenCanvas_4", &Level_1_36_Captured_Darvik::SirenCanvas_4)
+        .field("SirenOpenCanvas_1", &Level_1_36_Captured_Darvik::SirenOpenCanvas_1)
+        .field("SirenOpenCanvas_2", &Level_1_36_Captured_Darvik::SirenOpenCanvas_2)
+        .field("SirenOpenCanvas_3", &Level_1_36_Captured_Darvik::SirenOpenCanvas_3)
+        .field("SirenOpenCanvas_4", &Level_1_36_Captured_Darvik::SirenOpenCanvas_4)
+        .field("Left_Button", &Level_1_36_Captured_Darvik::Left_Button)
+        .field("Right_Button", &Level_1_36_Captured_Darvik::Right_Button)
+        .field("PauseButton", &Level_1_36_Captured_Darvik::PauseButton)
+        .field("GameOver_Timeline", &Level_1_36_Captured_Darvik::GameOver_Timeline)
+        .field("BG_Sound", &Level_1_36_Captured_Darvik::BG_Sound)
+        .field("OpenBackPack_Button", &Level_1_36_Captured_Darvik::OpenBackPack_Button)
+        .field("FoundObject", &Level_1_36_Captured_Darvik::FoundObject)
+        .field("Darvik", &Level_1_36_Captured_Darvik::Darvik)
+        .field("Character_36", &Level_1_36_Captured_Darvik::Character_36)
+        .field("Knife_On_36_Button", &Level_1_36_Captured_Darvik::Knife_On_36_Button)
+        .field("Walk_Sound", &Level_1_36_Captured_Darvik::Walk_Sound)
+        .field("Breath_Sound", &Level_1_36_Captured_Darvik::Breath_Sound)
+        .field("Darvik_Position_Sign", &Level_1_36_Captured_Darvik::Darvik_Position_Sign)
+        .field("Character_36_Position_Sign", &Level_1_36_Captured_Darvik::Character_36_Position_Sign)
+        .field("Darvik_Animator", &Level_1_36_Captured_Darvik::Darvik_Animator);
+    // Apparitions, moving platforms and time effects.
+    r.script<Belor_Evry_Where>("Belor_Evry_Where")
+        .field("Belor_Timelines", &Belor_Evry_Where::Belor_Timelines)
+        .field("Random_Timeline", &Belor_Evry_Where::Random_Timeline)
+        .field("Random_Timeline_0", &Belor_Evry_Where::Random_Timeline_0)
+        .field("Random_Timeline_1", &Belor_Evry_Where::Random_Timeline_1)
+        .field("Random_Timeline_2", &Belor_Evry_Where::Random_Timeline_2)
+        .field("Random_Timeline_3", &Belor_Evry_Where::Random_Timeline_3)
+        .field("Random_Timeline_4", &Belor_Evry_Where::Random_Timeline_4)
+        .field("Random_Timeline_5", &Belor_Evry_Where::Random_Timeline_5)
+        .delayed("Random_Belor_Timeline", &Belor_Evry_Where::Random_Belor_Timeline)
+        .delayed("Random_Belor_Timeline_0", &Belor_Evry_Where::Random_Belor_Timeline_0)
+        .delayed("Random_Belor_Timeline_1", &Belor_Evry_Where::Random_Belor_Timeline_1)
+        .delayed("Random_Belor_Timeline_2", &Belor_Evry_Where::Random_Belor_Timeline_2)
+        .delayed("Random_Belor_Timeline_3", &Belor_Evry_Where::Random_Belor_Timeline_3)
+        .delayed("Random_Belor_Timeline_4", &Belor_Evry_Where::Random_Belor_Timeline_4)
+        .delayed("Random_Belor_Timeline_5", &Belor_Evry_Where::Random_Belor_Timeline_5)
+        .validate(&Belor_Evry_Where::problem);
+    r.script<Belor_Timeline>("Belor_Timeline")
+        .field("Belor_Open_Timeline", &Belor_Timeline::Belor_Open_Timeline)
+        .delayed("Belor_Open", &Belor_Timeline::Belor_Open);
+    r.script<Moveable_Platform_1>("Moveable_Platform_1")
+        .field("Character", &Moveable_Platform_1::Character)
+        .field("Character_On_Platform", &Moveable_Platform_1::Character_On_Platform);
+    r.script<Moveable_Platform_2>("Moveable_Platform_2")
+        .field("Character", &Moveable_Platform_2::Character)
+        .field("Character_On_Platform_2", &Moveable_Platform_2::Character_On_Platform_2);
+    r.script<Moveable_Platform_End_Zorev_Movie>("Moveable_Platform_End_Zorev_Movie")
+        .field("Character", &Moveable_Platform_End_Zorev_Movie::Character)
+        .field("Character_On_Platform", &Moveable_Platform_End_Zorev_Movie::Character_On_Platform);
+    r.script<Slowmotion_End_Choice>("Slowmotion_End_Choice")
+        .field("SlowMotion_Audio", &Slowmotion_End_Choice::SlowMotion_Audio)
+        .field("Target_Slow_Time", &Slowmotion_End_Choice::Target_Slow_Time)
+        .validate(&Slowmotion_End_Choice::problem);
+    r.script<Slowmotion_Zorev_Video>("Slowmotion_Zorev_Video")
+        .field("SlowMotion_Audio", &Slowmotion_Zorev_Video::SlowMotion_Audio);
+    r.script<NormalMotion_Zorev_Video>("NormalMotion_Zorev_Video");
+    r.script<Time_Stop>("Time_Stop");
     // ---- end of language, subtitles, scene hops ----
 
     // ---- puzzles of episode two ----

@@ -2,7 +2,10 @@
 
 #include "engine/core/Game.h"
 #include "engine/ui/Widgets.h"
+#include "game/language/FarsiDisplayForm.h"
 #include "game/saved_state/SavedState.h"
+
+#include <string_view>
 
 namespace umbra {
 
@@ -29,6 +32,23 @@ template <class English, class Farsi> void convertByLanguage(Game& game, English
         break;
     case Language::Farsi:
         farsi();
+        break;
+    case Language::Unchanged:
+        break;
+    }
+}
+
+// Writes one line that an event sets in the language in force: the English text aligned middle-left,
+// or the display form of the logical Farsi text aligned middle-right; Unchanged leaves the line as it is.
+inline void setLine(Text& text, Language language, std::string_view english, std::string_view farsiLogical) {
+    switch (language) {
+    case Language::English:
+        text.alignment = kEnglishAlignment;
+        text.text = english;
+        break;
+    case Language::Farsi:
+        text.alignment = kFarsiAlignment;
+        text.text = toDisplayForm(farsiLogical);
         break;
     case Language::Unchanged:
         break;

@@ -1,0 +1,58 @@
+#include "game/cutscenes/Belor_Evry_Where.h"
+
+#include "engine/core/Game.h"
+#include "engine/core/Log.h"
+
+#include <fmt/format.h>
+
+namespace umbra {
+
+std::string Belor_Evry_Where::problem(const Belor_Evry_Where& belor) {
+    if (belor.Belor_Timelines.size() >= std::size_t(kDrawn)) return {};
+    return fmt::format(
+        "Belor_Timelines has {} timelines: give at least {}, one for each value the draw can take",
+        belor.Belor_Timelines.size(), kDrawn);
+}
+
+void Belor_Evry_Where::start() {
+    hideAll();
+    invoke("Random_Belor_Timeline", 0.1);
+}
+
+void Belor_Evry_Where::Random_Belor_Timeline() {
+    appear("Random_Belor_Timeline", "Random_Belor_Timeline_0");
+}
+void Belor_Evry_Where::Random_Belor_Timeline_0() {
+    appear("Random_Belor_Timeline_0", "Random_Belor_Timeline_1");
+}
+void Belor_Evry_Where::Random_Belor_Timeline_1() {
+    appear("Random_Belor_Timeline_1", "Random_Belor_Timeline_2");
+}
+void Belor_Evry_Where::Random_Belor_Timeline_2() {
+    appear("Random_Belor_Timeline_2", "Random_Belor_Timeline_3");
+}
+void Belor_Evry_Where::Random_Belor_Timeline_3() {
+    appear("Random_Belor_Timeline_3", "Random_Belor_Timeline_4");
+}
+void Belor_Evry_Where::Random_Belor_Timeline_4() {
+    appear("Random_Belor_Timeline_4", "Random_Belor_Timeline_5");
+}
+void Belor_Evry_Where::Random_Belor_Timeline_5() {
+    appear("Random_Belor_Timeline_5", "Random_Belor_Timeline");
+}
+
+void Belor_Evry_Where::hideAll() {
+    for (const ObjectRef& timeline : Belor_Timelines)
+        timeline.hide();
+}
+
+void Belor_Evry_Where::appear(std::string_view step, std::string_view next) {
+    // Hiding first lets a timeline drawn twice in a row play again from its start.
+    hideAll();
+    Random_Timeline = game().random().range(0, kDrawn);
+    log().debug(fmt::format("Random_Timeline= {}  {}", Random_Timeline, step));
+    Belor_Timelines[std::size_t(Random_Timeline)].show();
+    invoke(next, kEvery);
+}
+
+} // namespace umbra

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Refs.h"
+#include "engine/core/Script.h"
+
+namespace umbra {
+
+// Belor's cutscene comes after 60 s in the mansion, or after 10 s once the player has lost there.
+class Belor_Timeline : public Script {
+public:
+    ObjectRef Belor_Open_Timeline;
+
+    void start() override;
+    void Belor_Open();
+};
+
+} // namespace umbra

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Refs.h"
+#include "engine/core/Script.h"
+
+namespace umbra {
+
+// A platform that the scene moves: while the hero stands on it he rides along as its child.
+class Moveable_Platform_2 : public Script {
+public:
+    ObjectRef Character;
+    bool Character_On_Platform_2 = false;
+
+    void update() override;
+    void onTriggerEnter(GameObject& other) override;
+    void onTriggerExit(GameObject& other) override;
+};
+
+} // namespace umbra
