@@ -9,11 +9,16 @@
 namespace umbra {
 
 std::string Binding::describe() const {
+    if (setActive) return fmt::format("{} GameObject.SetActive({})", target.label(), *setActive);
     return fmt::format("{} {}.{}({})", target.label(), cls ? cls->name : "?", method ? method->name : "?",
                        describeArg(arg));
 }
 
 void Binding::fire(const Arg& value) const {
+    if (setActive) {
+        target.setActive(*setActive);
+        return;
+    }
     GameObject* obj = target.get();
     if (!obj || !cls || !method) {
         log().warn(fmt::format("binding skipped: {} is gone", describe()));

@@ -3,6 +3,7 @@
 #include "engine/core/Arg.h"
 #include "engine/core/Refs.h"
 
+#include <optional>
 #include <vector>
 
 namespace umbra {
@@ -17,6 +18,8 @@ struct Binding {
     const ClassInfo* cls = nullptr;
     const MethodInfo* method = nullptr;
     Arg arg;
+    // A binding of "GameObject.SetActive" shows or hides its target instead of calling a script.
+    std::optional<bool> setActive;
 
     // Calls the method on the first component of `cls` on the target. `value` is passed when the
     // binding has no fixed argument and the method takes a float (a slider's new value).

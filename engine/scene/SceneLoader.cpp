@@ -362,6 +362,18 @@ private:
                 !b["call"].is_string())
                 fail(f, "a binding needs \"target\" (an object path) and \"call\" (\"Class.Method\")");
             std::string call = b["call"].get<std::string>();
+            for (const auto& [key, _] : b.items())
+                if (key != "target" && key != "call" && key != "arg")
+                    fail(f, fmt::format("unknown key \"{}\"", key));
+            if (call == "GameObject.SetActive") {
+                if (!b.contains("arg") || !b["arg"].is_boolean())
+                    fail(f, "GameObject.SetActive takes true or false");
+                list[i].setActive = b["arg"].get<bool>();
+                Binding* slot = &list[i];
+                resolve(b["target"].get<std::string>(), f,
+                        [slot](GameObject& target) { slot->target = ObjectRef(&target); });
+                continue;
+            }
             auto dot = call.find('.');
             if (dot == std::string::npos) fail(f, fmt::format("\"{}\" is not Class.Method", call));
             const ClassInfo* cls = registry_.find(call.substr(0, dot));
@@ -383,9 +395,6 @@ private:
             } else if (m->arg != ArgKind::None && m->arg != ArgKind::Float) {
                 fail(f, fmt::format("{}.{} needs an argument ({})", cls->name, m->name, argKindName(m->arg)));
             }
-            for (const auto& [key, _] : b.items())
-                if (key != "target" && key != "call" && key != "arg")
-                    fail(f, fmt::format("unknown key \"{}\"", key));
             list[i].cls = cls;
             list[i].method = m;
             list[i].arg = std::move(arg);

@@ -20,7 +20,7 @@ void listenToClick(Script& script, const ComponentRef<Button>& button, std::stri
         log().error(fmt::format("{} has no registered method \"{}\"", className, method));
         return;
     }
-    button->onClick.push_back(Binding{ObjectRef(&script.gameObject()), cls, m, {}});
+    button->onClick.push_back(Binding{ObjectRef(&script.gameObject()), cls, m, {}, std::nullopt});
 }
 
 } // namespace umbra

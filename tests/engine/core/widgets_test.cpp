@@ -54,6 +54,21 @@ TEST(Widgets, TouchesGoToTheTopmostElementAndNotThroughAPanel) {
     EXPECT_EQ(count("t.Count1"), 2);
 }
 
+TEST(Widgets, AButtonCanShowAndHideObjectsWithoutAScript) {
+    ProbeGame g;
+    g.load(R"({"objects": [
+        {"name": "Panel", "active": false},
+        {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+            {"name": "Open", "position": [100, 100], "size": [100, 100], "components": [{"type": "Button", "onClick": [
+                {"target": "/Panel", "call": "GameObject.SetActive", "arg": true},
+                {"target": "/Canvas/Open", "call": "GameObject.SetActive", "arg": false}]}]}]}]})");
+    g.game.ui().pointerDown({100, 100});
+    g.game.ui().pointerUp({100, 100});
+    g.frames(1);
+    EXPECT_TRUE(g.game.findPath("/Panel")->activeSelf());
+    EXPECT_FALSE(g.game.findPath("/Canvas/Open")->activeSelf());
+}
+
 TEST(Widgets, HoldButtonsFireDownAndUpBindings) {
     ProbeGame g;
     g.load(R"({"objects": [
