@@ -1,9 +1,17 @@
 #pragma once
 
+#include "engine/core/Math.h"
+#include "engine/core/Refs.h"
+#include "game/language/LanguageSwitch.h"
+
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace umbra {
+
+class Text;
 
 // One row of a scene's text table: the element at `index` of the script's `TextsInScene` (or
 // `SubtiteleTexts`) array takes `english`, or `farsi` (already in the stored display form).
@@ -27,5 +35,25 @@ const TextTable& darvikCharacterLevel2Table(); // DarvikCharacter_Level2.Convert
 const TextTable& level3Table();                // DarvikCharacter2.ConvertTextLanguage_Level3
 const TextTable& level4Table();                // DarvikCharacter2.ConvertTextLanguage_Level4
 const TextTable& level5Table();                // DarvikCharacter2.ConvertTextLanguage_Level5
+
+// Writes a table's rows in one language: every text row into its element of `textsInScene` (in Farsi
+// the rows that keep the scene's text are skipped), every subtitle row into `subtitleTexts` with the
+// language's alignment. Elements that no table row names are left alone. A row whose element is
+// missing (the array is too short, or the element is none) is skipped with a log line.
+void applyTextTable(const TextTable& table, Language language,
+                    const std::vector<ComponentRef<Text>>& textsInScene,
+                    const std::vector<ComponentRef<Text>>& subtitleTexts = {});
+
+// What a scene's arrays lack for a table: empty when `textsInScene` and `subtitleTexts` elements
+// reach every row, else the shortfall, for a script's scene check.
+std::string textTableProblem(const TextTable& table, std::size_t textsInScene, std::size_t subtitleTexts = 0);
+
+// The material that a conversion switches along with its texts.
+// Element of a two-picture array (`MoveHelpImage`, `Books_Level3`) that a language shows.
+std::size_t languagePicture(Language language); // English 1, Farsi 0
+// Font of the six number texts of the level-three book (a font name of the scenes).
+std::string_view bookNumberFont(Language language); // "Bangers" / "Koodak"
+// Scale of `SubtiteleBG`: mirrored horizontally behind English lines.
+Vec3 subtitleBackgroundScale(Language language);
 
 } // namespace umbra

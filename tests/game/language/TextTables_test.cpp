@@ -1,0 +1,506 @@
+#include "engine/core/Game.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/store/Store.h"
+#include "engine/ui/Widgets.h"
+#include "game/ScriptRegistry.h"
+#include "game/language/FarsiDisplayForm.h"
+#include "game/language/TextTables.h"
+#include "game/language/Utf8.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <unicode/unistr.h>
+#include <unicode/ushape.h>
+#include <utility>
+#include <vector>
+
+namespace umbra {
+namespace {
+
+using Rows = std::map<int, std::string>;
+
+struct Table {
+    const char* name;
+    const TextTable& (*table)();
+};
+
+const Table kTables[] = {{"GameLogoMenu", &gameLogoMenuTable},
+                         {"DarvikCharacter", &darvikCharacterTable},
+                         {"Level2", &darvikCharacterLevel2Table},
+                         {"Level3", &level3Table},
+                         {"Level4", &level4Table},
+                         {"Level5", &level5Table}};
+
+// The rows that the pause menus of levels two to five share.
+Rows pauseMenu() {
+    return {{0, "Countinue"},
+            {1, "Setting"},
+            {2, "About Us"},
+            {3, "Sound"},
+            {4, "Quality"},
+            {5, "FrameRate"},
+            {6, "Back"},
+            {7, "Low Quality"},
+            {8, "High Qulity"},
+            {9, "Cinematic \n 30FPS "},
+            {10, "Smooth execution \n 60FPS "},
+            {11, "Fast \n MAX \n Suitable for 90Hz screens and above"},
+            {12, "Game Manual"},
+            {13, "My Games"},
+            {15, "Back"},
+            {17, "Download"},
+            {19, "View the game manual"},
+            {20, "Back"},
+            {21, "Please Wait"}};
+}
+
+Rows with(Rows rows, const Rows& more) {
+    for (const auto& [index, text] : more)
+        rows[index] = text;
+    return rows;
+}
+
+// The English menu rows as the game shows them. The designer credit and the other game's title
+// (14/16, 23/25, 32/34) are the product's own and are checked for presence only.
+const std::map<std::string, Rows>& englishRows() {
+    static const std::map<std::string, Rows> rows = {
+        {"GameLogoMenu",
+         {{0, "Graphic"},
+          {1, "If your device does not have a good processing power, choosing the low quality option will "
+              "improve "
+              "the speed of the game."},
+          {2, "Low Quality"},
+          {3, "High Quality"},
+          {4, "Continue"},
+          {5, "Attention \nThe game contains some frightening scenes, which may not be suitable for "
+              "children, people "
+              "with heart disease, people with special diseases related to fear, etc."},
+          {6, "I understand and I have no problem with this"},
+          {7, "I realized; It is better to give up the experience of this game"},
+          {8, "I would be happy to tell you what you think about the game"},
+          {9, "Yes, Sure"},
+          {10, "I need to think more"},
+          {11, "Please Wait"},
+          {12, "Frame Rate"},
+          {13, "Cinematic \n 30FPS "},
+          {14, "Smooth execution \n 60FPS "},
+          {15, "Fast \n MAX \n Suitable for 90Hz screens and above"},
+          {16, "If your device does not have a suitable processing power to run the game with the desired "
+               "frame rate, "
+               "choosing higher frame rates does not affect the speed of the game."},
+          {17, "Continue"},
+          {18, "Continue"},
+          {19, "New Game"},
+          {20, "Setting"},
+          {21, "About Us"},
+          {22, "Sound"},
+          {23, "Graphic"},
+          {24, "Frame Rate"},
+          {25, "Back"},
+          {26, "High Quality"},
+          {27, "Low Quality"},
+          {28, "Cinematic \n 30FPS "},
+          {29, "Smooth execution \n 60FPS"},
+          {30, "Fast \n MAX \n Suitable for 90Hz screens and above"},
+          {31, "Other Games"},
+          {33, "Back"},
+          {35, "Umbravale \n Part 2 "},
+          {36, "Write a Comment"},
+          {37, "Follow us on social media to find out when the game will be released"},
+          {38, "Back"},
+          {39, "Download"},
+          {40, "More"},
+          {41, "All your saves will be lost when you restart the game"},
+          {42, "I know I want to play from the beginning"},
+          {43, "Cancel"},
+          {44, "Introduce To Friends"}}},
+        {"DarvikCharacter",
+         {{0, "Countinue"},
+          {1, "NewGame"},
+          {2, "Setting"},
+          {3, "About Us"},
+          {4, "Sound"},
+          {5, "Quality"},
+          {6, "FrameRate"},
+          {7, "Back"},
+          {8, "Low Quality"},
+          {9, "High Qulity"},
+          {10, "Cinematic \n 30FPS "},
+          {11, "Smooth execution \n 60FPS "},
+          {12, "Fast \n MAX \n Suitable for 90Hz screens and above"},
+          {13, "My Games"},
+          {15, "Back"},
+          {17, "Download"},
+          {18, "Countinue"},
+          {19, "Setting"},
+          {20, "About Us"},
+          {21, "Game Manual"},
+          {22, "My Games"},
+          {24, "Back"},
+          {26, "Download"},
+          {27, "Commenting"},
+          {28, "Sound"},
+          {29, "FrameRate"},
+          {30, "Back"},
+          {31, "Low Quality"},
+          {32, "High Qulity"},
+          {33, "Cinematic \n 30FPS "},
+          {34, "Smooth execution \n 60FPS"},
+          {35, "Fast \n MAX \n Suitable for 90Hz screens and above"},
+          {37, "View the game manual"},
+          {38, "Back"},
+          {39, "Please Wait"},
+          {40, "Quality"},
+          {41, "Back"},
+          {42, "Return To Home"},
+          {43, "Are You Sure?"},
+          {44, "Yes"},
+          {45, "No"}}},
+        {"Level2", with(pauseMenu(), {{22, "Return To Home"}})},
+        {"Level3", with(pauseMenu(), {{22, "Commenting"},
+                                      {23, "New Game"},
+                                      {24, "Are you Sure?"},
+                                      {25, "Yes"},
+                                      {26, "No"},
+                                      {27, "ShiningHeart \n Area 13 \n Forest Land"},
+                                      {28, "East of the forest"},
+                                      {29, "East of the forest"},
+                                      {30, "West of the forest"},
+                                      {31, "West of the forest"},
+                                      {32, "South of the forest"},
+                                      {33, "South of the forest"},
+                                      {34, "North of the forest"},
+                                      {35, "North of the forest"},
+                                      {36, "DeadEnd"},
+                                      {37, "DeadEnd"},
+                                      {38, "West of the forest"},
+                                      {39, "West of the forest"},
+                                      {40, "ShiningHeart \n Area 13 \n Forest Land"},
+                                      {41, "Return To Home"}})},
+        {"Level4", with(pauseMenu(), {{22, "Commenting"},
+                                      {23, "New Game"},
+                                      {24, "Are You Sure?"},
+                                      {25, "Yes"},
+                                      {26, "No"},
+                                      {27, "Return To Home"}})},
+        {"Level5",
+         with(pauseMenu(), {{22, "Commenting"},
+                            {23, "New Game"},
+                            {24, "Are you Shure?"},
+                            {25, "Yes"},
+                            {26, "No"},
+                            {27, "to be continued..."},
+                            {28, "Return To Home"},
+                            {29, "Rate the Game and Comment"},
+                            {30, "Return To Home"},
+                            {31, "Introduce To Friends"},
+                            {32, "Umbravale 2"},
+                            {33, "Follow us on social media to find out when the game will be released"},
+                            {34, "Back"}})},
+    };
+    return rows;
+}
+
+// Indices of each table: its text rows, the rows that keep the scene's Farsi, its subtitle lines.
+struct Range {
+    std::set<int> texts;
+    std::set<int> keepsScene;
+    std::set<int> subtitles;
+};
+
+std::set<int> span(int from, int to, std::set<int> without = {}) {
+    std::set<int> out;
+    for (int i = from; i <= to; ++i)
+        if (!without.count(i)) out.insert(i);
+    return out;
+}
+
+const std::map<std::string, Range>& ranges() {
+    static const std::map<std::string, Range> r = {
+        {"GameLogoMenu", {span(0, 44), span(5, 17), {}}}, {"DarvikCharacter", {span(0, 45, {36}), {}, {}}},
+        {"Level2", {span(0, 22, {18}), {}, span(0, 8)}},  {"Level3", {span(0, 41, {18}), {}, span(0, 22)}},
+        {"Level4", {span(0, 27, {18}), {}, span(1, 18)}}, {"Level5", {span(0, 34, {18}), {}, span(0, 34)}},
+    };
+    return r;
+}
+
+TEST(TextTables, EveryEnglishMenuRowIsTheGamesOwnText) {
+    for (const Table& t : kTables) {
+        const Rows& expected = englishRows().at(t.name);
+        std::map<int, std::string> actual;
+        for (const TextRow& row : t.table().texts)
+            actual[row.index] = row.english;
+        for (const auto& [index, text] : expected) {
+            ASSERT_TRUE(actual.count(index)) << t.name << " row " << index;
+            EXPECT_EQ(actual[index], text) << t.name << " row " << index;
+        }
+    }
+    // The product's own details, the same in every table that shows them.
+    const std::pair<const TextTable& (*)(), std::vector<std::pair<int, int>>> credits[] = {
+        {&gameLogoMenuTable, {{32, 34}}},
+        {&darvikCharacterTable, {{14, 16}, {23, 25}}},
+        {&level3Table, {{14, 16}}},
+    };
+    for (const auto& [table, pairs] : credits) {
+        std::map<int, std::string> rows;
+        for (const TextRow& row : table().texts)
+            rows[row.index] = row.english;
+        for (const auto& [credit, title] : pairs) {
+            EXPECT_EQ(rows[credit], "Designed and developed by \n Umbravale Studio") << credit;
+            EXPECT_EQ(rows[title], "Pelto") << title;
+        }
+    }
+}
+
+TEST(TextTables, CoverTheirIndicesOnceAndOnlyTheWizardKeepsSceneTexts) {
+    for (const Table& t : kTables) {
+        const Range& range = ranges().at(t.name);
+        std::multiset<int> texts, keeps, subtitles;
+        for (const TextRow& row : t.table().texts) {
+            texts.insert(row.index);
+            if (row.farsiKeepsScene) keeps.insert(row.index);
+        }
+        for (const TextRow& row : t.table().subtitles) {
+            subtitles.insert(row.index);
+            EXPECT_FALSE(row.farsiKeepsScene) << t.name << " line " << row.index;
+        }
+        EXPECT_EQ(texts, std::multiset<int>(range.texts.begin(), range.texts.end())) << t.name;
+        EXPECT_EQ(keeps, std::multiset<int>(range.keepsScene.begin(), range.keepsScene.end())) << t.name;
+        EXPECT_EQ(subtitles, std::multiset<int>(range.subtitles.begin(), range.subtitles.end())) << t.name;
+    }
+}
+
+// Undoes the display form: puts each line back in logical order (the digit runs and the spaces by the
+// line breaks stay as they are, as the converter leaves them) and lets ICU turn the presentation
+// forms back into letters. The stored text is a true display form when converting that gives it back.
+std::string logicalOf(const std::string& stored) {
+    std::vector<char32_t> all = codepoints(stored);
+    std::string out;
+    auto isDigit = [](char32_t c) { return (c >= U'0' && c <= U'9') || (c >= 0x06F0 && c <= 0x06F9); };
+    std::size_t start = 0;
+    for (bool afterBreak = false;; afterBreak = true) {
+        const std::size_t end =
+            std::size_t(std::find(all.begin() + std::ptrdiff_t(start), all.end(), U'\n') - all.begin());
+        const bool beforeBreak = end != all.size();
+        std::size_t lead = start, trail = end;
+        if (afterBreak)
+            while (lead < end && all[lead] == U' ')
+                ++lead;
+        if (beforeBreak)
+            while (trail > lead && all[trail - 1] == U' ')
+                --trail;
+        std::vector<char32_t> body(all.begin() + std::ptrdiff_t(lead), all.begin() + std::ptrdiff_t(trail));
+        std::reverse(body.begin(), body.end());
+        for (auto it = body.begin(); it != body.end();) {
+            const auto runEnd = std::find_if_not(it, body.end(), isDigit);
+            std::reverse(it, runEnd);
+            it = runEnd == it ? it + 1 : runEnd;
+        }
+        const icu::UnicodeString shaped = icu::UnicodeString::fromUTF32(
+            reinterpret_cast<const UChar32*>(body.data()), int32_t(body.size()));
+        UErrorCode status = U_ZERO_ERROR;
+        std::vector<UChar> letters(std::size_t(shaped.length()) * 2 + 1);
+        const int32_t length = u_shapeArabic(
+            shaped.getBuffer(), shaped.length(), letters.data(), int32_t(letters.size()),
+            U_SHAPE_LETTERS_UNSHAPE | U_SHAPE_LENGTH_GROW_SHRINK | U_SHAPE_TEXT_DIRECTION_LOGICAL, &status);
+        EXPECT_TRUE(U_SUCCESS(status)) << u_errorName(status);
+        std::string line;
+        icu::UnicodeString(letters.data(), length).toUTF8String(line);
+        out += std::string(lead - start, ' ') + line + std::string(end - trail, ' ');
+        if (!beforeBreak) break;
+        out += '\n';
+        start = end + 1;
+    }
+    return out;
+}
+
+// Farsi letters in their logical code points (U+0621-U+06D3): a stored text must have none left.
+bool hasUnshapedLetter(const std::string& text) {
+    const auto cps = codepoints(text);
+    return std::any_of(cps.begin(), cps.end(), [](char32_t c) { return c >= 0x0621 && c <= 0x06D3; });
+}
+
+// Arabic yeh, kaf and alef maksura forms: Farsi writes Farsi yeh and keheh.
+bool hasArabicNotFarsiLetter(const std::string& text) {
+    const auto cps = codepoints(text);
+    return std::any_of(cps.begin(), cps.end(), [](char32_t c) {
+        return (c >= 0xFEF1 && c <= 0xFEF4) || (c >= 0xFED9 && c <= 0xFEDC) || c == 0xFEEF || c == 0xFEF0;
+    });
+}
+
+TEST(TextTables, FarsiRowsAreStoredInTheDisplayFormOfFarsiText) {
+    for (const Table& t : kTables) {
+        for (const auto* rows : {&t.table().texts, &t.table().subtitles}) {
+            for (const TextRow& row : *rows) {
+                if (row.farsiKeepsScene) {
+                    EXPECT_TRUE(row.farsi.empty()) << t.name << " row " << row.index;
+                    continue;
+                }
+                const std::string where =
+                    fmt::format("{} {} {}", t.name, rows == &t.table().texts ? "row" : "line", row.index);
+                ASSERT_FALSE(row.farsi.empty()) << where;
+                EXPECT_FALSE(hasUnshapedLetter(row.farsi)) << where;
+                EXPECT_FALSE(hasArabicNotFarsiLetter(row.farsi)) << where;
+                EXPECT_EQ(toDisplayForm(logicalOf(row.farsi)), row.farsi) << where;
+                // Only the level-four voice, all question marks, reads the same in both.
+                const bool hasLatin = std::any_of(row.english.begin(), row.english.end(),
+                                                  [](char c) { return std::isalpha(c); });
+                if (hasLatin) {
+                    EXPECT_NE(row.farsi, row.english) << where;
+                }
+            }
+        }
+    }
+}
+
+TEST(TextTables, TheShortFarsiLabelsAreStoredAsTheGameHasThem) {
+    const std::map<std::string, std::string> stored = {
+        {"Countinue", "ﻪﻣﺍﺩﺍ"},
+        {"Continue", "ﻪﻣﺍﺩﺍ"},
+        {"New Game", "ﺪﯾﺪﺟ ﯼﺯﺎﺑ"},
+        {"Setting", "ﺕﺎﻤﯿﻈﻨﺗ"},
+        {"Sound", "ﺍﺪﺻ"},
+        {"Back", "ﺖﺸﮔﺯﺎﺑ"},
+        {"No", "ﺮﯿﺧ"},
+        {"Return To Home", "ﻪﻧﺎﺧ ﻪﺑ ﺖﺸﮔﺯﺎﺑ"},
+        {"Cinematic \n 30FPS ", "ﯽﯾﺎﻤﻨﯿﺳ \n ﻢﯾﺮﻓ 30"},
+        {"Please Wait", ". . . ﺪﯿﻨﮐ ﺮﺒﺻ ﺎﻔﻄﻟ "},
+    };
+    int checked = 0;
+    for (const Table& t : kTables) {
+        for (const TextRow& row : t.table().texts) {
+            if (row.farsiKeepsScene) continue;
+            if (auto it = stored.find(row.english); it != stored.end()) {
+                EXPECT_EQ(row.farsi, it->second) << t.name << " row " << row.index;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+TEST(TextTables, TheAreaCaptionKeepsItsNumberInReadingOrder) {
+    for (const TextRow& row : level3Table().texts) {
+        if (row.index == 27 || row.index == 40) {
+            EXPECT_NE(row.farsi.find("۱۳"), std::string::npos) << row.index;
+        }
+    }
+}
+
+// Every line: five spaces and the speaker in English; in Farsi the speaker's name at the right end,
+// followed by the five spaces that the reversal moved there.
+TEST(TextTables, SubtitleLinesCarryTheirSpeakerInBothLanguages) {
+    const std::string hero = toDisplayForm("دارویک") + "     ";
+    const std::string voice = "؟؟؟؟     ";
+    enum Speaker { Hero, Voice };
+    auto speakerOf = [&](const TextRow& row) -> std::optional<Speaker> {
+        const bool heroEn =
+            row.english.starts_with("     Darvik :") || row.english.starts_with("     Darvik:");
+        const bool voiceEn = row.english.starts_with("     ???? :");
+        const bool heroFa = row.farsi.ends_with(" : " + hero);
+        const bool voiceFa = row.farsi.ends_with(" : " + voice);
+        if (heroEn && heroFa) return Hero;
+        if (voiceEn && voiceFa) return Voice;
+        return std::nullopt;
+    };
+    for (const Table& t : {kTables[2], kTables[3], kTables[4]})
+        for (const TextRow& row : t.table().subtitles) {
+            if (t.table == &level4Table && row.index == 9) continue;
+            EXPECT_EQ(speakerOf(row), Hero) << t.name << " line " << row.index << ": " << row.english;
+        }
+    // Level five: the voice, the hero, the voice, the hero and the voice's last word, in turn.
+    for (const TextRow& row : level5Table().subtitles) {
+        const int i = row.index;
+        const bool heroSpeaks = (i >= 3 && i <= 4) || (i >= 15 && i <= 17) || (i >= 30 && i <= 33);
+        EXPECT_EQ(speakerOf(row), heroSpeaks ? Hero : Voice) << "Level5 line " << i << ": " << row.english;
+    }
+}
+
+TEST(TextTables, TheSubtitleLinesThatTheGameSpellsOut) {
+    auto line = [](const TextTable& table, int index) {
+        for (const TextRow& row : table.subtitles)
+            if (row.index == index) return row;
+        return TextRow{};
+    };
+    EXPECT_EQ(line(darvikCharacterLevel2Table(), 5).english, "     Darvik : You know I didn't hurt anyone");
+    EXPECT_EQ(line(level4Table(), 9).english, "     ؟؟؟؟ : ؟؟؟؟؟ ");
+    EXPECT_EQ(line(level4Table(), 9).farsi, "     ؟؟؟؟ : ؟؟؟؟؟ ");
+    EXPECT_EQ(line(level4Table(), 18).english, "     Darvik : Nooooooooooooooooooooooooooo ");
+    EXPECT_EQ(line(level5Table(), 4).english, "     Darvik : Who ... wh ... wh ... who are you?");
+    EXPECT_EQ(line(level5Table(), 34).english, "     ???? : are you sure ??? ");
+}
+
+// Texts of a small scene, in an array as a script holds them.
+struct Texts {
+    Store store{std::string(Store::kMemoryPath)};
+    HeadlessPlatform platform;
+    Game game{gameRegistry(), store, platform, BuildList{}};
+    std::vector<ComponentRef<Text>> refs;
+
+    explicit Texts(int n) {
+        std::string objects;
+        for (int i = 0; i < n; ++i)
+            objects +=
+                fmt::format(R"({}{{"name": "T{}", "components": [{{"type": "Text", "text": "scene {}"}}]}})",
+                            i ? ", " : "", i, i);
+        game.adopt(
+            SceneLoader(gameRegistry()).loadText(R"({"objects": [)" + objects + "]}", "texts.json", game));
+        for (int i = 0; i < n; ++i)
+            refs.emplace_back(game.findPath(fmt::format("/T{}", i))->getComponent<Text>());
+    }
+    Text& at(int i) { return *refs[std::size_t(i)].get(); }
+};
+
+TEST(ApplyTextTable, WritesTheRowsOfALanguageAndAlignsOnlyTheSubtitleLines) {
+    const TextTable table{{{0, "Zero", "ﺮﻔﺻ", false}, {2, "Two", "", true}},
+                          {{1, "     Darvik : One", "     ﮏﯾﻭﺭﺍﺩ : ﮏﯾ", false}}};
+    Texts texts(3), lines(3);
+    for (int i = 0; i < 3; ++i)
+        texts.at(i).alignment = 4;
+
+    applyTextTable(table, Language::English, texts.refs, lines.refs);
+    EXPECT_EQ(texts.at(0).text, "Zero");
+    EXPECT_EQ(texts.at(1).text, "scene 1");
+    EXPECT_EQ(texts.at(2).text, "Two");
+    EXPECT_EQ(texts.at(0).alignment, 4);
+    EXPECT_EQ(lines.at(1).text, "     Darvik : One");
+    EXPECT_EQ(lines.at(1).alignment, kEnglishAlignment);
+    EXPECT_EQ(lines.at(0).text, "scene 0");
+
+    applyTextTable(table, Language::Farsi, texts.refs, lines.refs);
+    EXPECT_EQ(texts.at(0).text, "ﺮﻔﺻ");
+    EXPECT_EQ(texts.at(2).text, "Two");
+    EXPECT_EQ(lines.at(1).text, "     ﮏﯾﻭﺭﺍﺩ : ﮏﯾ");
+    EXPECT_EQ(lines.at(1).alignment, kFarsiAlignment);
+}
+
+TEST(ApplyTextTable, SkipsRowsWhoseElementIsMissingAndWritesTheRest) {
+    const TextTable table{{{0, "Zero", "ﺮﻔﺻ", false}, {1, "One", "ﮏﯾ", false}, {5, "Five", "ﺞﻨﭘ", false}},
+                          {}};
+    Texts texts(3);
+    texts.refs[1] = {};
+    log().clear();
+    applyTextTable(table, Language::English, texts.refs);
+    EXPECT_EQ(texts.at(0).text, "Zero");
+    EXPECT_EQ(texts.at(2).text, "scene 2");
+    EXPECT_TRUE(log().contains("TextsInScene[1] is not a text of the scene"));
+    EXPECT_TRUE(log().contains("TextsInScene[5] is not a text of the scene"));
+
+    EXPECT_EQ(textTableProblem(table, 6), "");
+    EXPECT_EQ(textTableProblem(table, 3), "TextsInScene has 3 texts, its text table needs 6");
+    EXPECT_EQ(textTableProblem(level4Table(), 28, 18),
+              "SubtiteleTexts has 18 texts, its text table needs 19");
+    EXPECT_EQ(textTableProblem(level4Table(), 28, 19), "");
+}
+
+} // namespace
+} // namespace umbra
