@@ -44,6 +44,38 @@
 #include "game/menus/GameLogoMenu.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/Quit.h"
+#include "game/puzzles/All_Books_Fixed.h"
+#include "game/puzzles/All_Cables_Fixed.h"
+#include "game/puzzles/All_Masks_Fixed.h"
+#include "game/puzzles/Book_Puzzle_1.h"
+#include "game/puzzles/Book_Puzzle_2.h"
+#include "game/puzzles/Book_Puzzle_3.h"
+#include "game/puzzles/Book_Puzzle_4.h"
+#include "game/puzzles/Cable_Puzzle_Blue.h"
+#include "game/puzzles/Cable_Puzzle_Gray.h"
+#include "game/puzzles/Cable_Puzzle_Orange.h"
+#include "game/puzzles/Cable_Puzzle_Purple.h"
+#include "game/puzzles/Cable_Puzzle_Yellow.h"
+#include "game/puzzles/CircleSymbolPuzzle.h"
+#include "game/puzzles/DarkPark_Codes.h"
+#include "game/puzzles/DarkPark_Garden_Room.h"
+#include "game/puzzles/DragAndDrop_Test.h"
+#include "game/puzzles/HeartBeat_QTE.h"
+#include "game/puzzles/HeartBeat_Track.h"
+#include "game/puzzles/HourHand_Clock_Puzzle.h"
+#include "game/puzzles/HourHand_Rotation_Clock_Puzzle.h"
+#include "game/puzzles/Mask_Puzzle_Belor.h"
+#include "game/puzzles/Mask_Puzzle_BelorFather.h"
+#include "game/puzzles/Mask_Puzzle_DarvikFather.h"
+#include "game/puzzles/Mask_Puzzle_DarvikSis.h"
+#include "game/puzzles/Mask_Puzzle_Yelva.h"
+#include "game/puzzles/Movable_Masks.h"
+#include "game/puzzles/ServerDirection.h"
+#include "game/puzzles/ServerPuzzle.h"
+#include "game/puzzles/Server_Attack_Code.h"
+#include "game/puzzles/SunSymbolPuzzle.h"
+#include "game/puzzles/Wall_Candle_Puzzle.h"
+#include "game/puzzles/WarningTape.h"
 
 #include <mutex>
 
@@ -209,6 +241,226 @@ void registerGameScripts(Registry& r) {
     // ---- end of language, subtitles, scene hops ----
 
     // ---- puzzles of episode two ----
+    // Drag-to-slot puzzles: the loose pictures follow the finger; each piece script places its piece the
+    // moment it touches its own slot; the checkers watch the saved counters.
+    r.script<DragAndDrop_Test>("DragAndDrop_Test")
+        .field("Pickup_Sound", &DragAndDrop_Test::Pickup_Sound)
+        .field("Putting_Sound", &DragAndDrop_Test::Putting_Sound)
+        .validate(&DragAndDrop_Test::problem);
+    r.script<Movable_Masks>("Movable_Masks")
+        .field("Darvik_Sister_Mask_Founded", &Movable_Masks::Darvik_Sister_Mask_Founded)
+        .field("Mask_First_Position", &Movable_Masks::Mask_First_Position)
+        .field("Pickup_Sound", &Movable_Masks::Pickup_Sound)
+        .field("Putting_Sound", &Movable_Masks::Putting_Sound)
+        .validate(&Movable_Masks::problem);
+    r.script<Book_Puzzle_1>("Book_Puzzle_1")
+        .field("Book_1_Movable", &Book_Puzzle_1::Book_1_Movable)
+        .field("Book_1_Fixed", &Book_Puzzle_1::Book_1_Fixed)
+        .field("Book_Fixed", &Book_Puzzle_1::Book_Fixed)
+        .field("Puzzle_Book_Fixed_Number", &Book_Puzzle_1::Puzzle_Book_Fixed_Number);
+    r.script<Book_Puzzle_2>("Book_Puzzle_2")
+        .field("Book_2_Movable", &Book_Puzzle_2::Book_2_Movable)
+        .field("Book_2_Fixed", &Book_Puzzle_2::Book_2_Fixed)
+        .field("Book_Fixed", &Book_Puzzle_2::Book_Fixed)
+        .field("Puzzle_Book_Fixed_Number", &Book_Puzzle_2::Puzzle_Book_Fixed_Number);
+    r.script<Book_Puzzle_3>("Book_Puzzle_3")
+        .field("Book_3_Movable", &Book_Puzzle_3::Book_3_Movable)
+        .field("Book_3_Fixed", &Book_Puzzle_3::Book_3_Fixed)
+        .field("Book_Fixed", &Book_Puzzle_3::Book_Fixed)
+        .field("Puzzle_Book_Fixed_Number", &Book_Puzzle_3::Puzzle_Book_Fixed_Number);
+    r.script<Book_Puzzle_4>("Book_Puzzle_4")
+        .field("Book_4_Movable", &Book_Puzzle_4::Book_4_Movable)
+        .field("Book_4_Fixed", &Book_Puzzle_4::Book_4_Fixed)
+        .field("Book_Fixed", &Book_Puzzle_4::Book_Fixed)
+        .field("Puzzle_Book_Fixed_Number", &Book_Puzzle_4::Puzzle_Book_Fixed_Number);
+    r.script<Cable_Puzzle_Blue>("Cable_Puzzle_Blue")
+        .field("Cable_Blue_Movable", &Cable_Puzzle_Blue::Cable_Blue_Movable)
+        .field("Cable_Blue_Fixed", &Cable_Puzzle_Blue::Cable_Blue_Fixed)
+        .field("Cable_Fixed", &Cable_Puzzle_Blue::Cable_Fixed)
+        .field("Puzzle_Cables_Fixed_Number", &Cable_Puzzle_Blue::Puzzle_Cables_Fixed_Number);
+    r.script<Cable_Puzzle_Orange>("Cable_Puzzle_Orange")
+        .field("Cable_Orange_Movable", &Cable_Puzzle_Orange::Cable_Orange_Movable)
+        .field("Cable_Orange_Fixed", &Cable_Puzzle_Orange::Cable_Orange_Fixed)
+        .field("Cable_Fixed", &Cable_Puzzle_Orange::Cable_Fixed)
+        .field("Puzzle_Cables_Fixed_Number", &Cable_Puzzle_Orange::Puzzle_Cables_Fixed_Number);
+    r.script<Cable_Puzzle_Gray>("Cable_Puzzle_Gray")
+        .field("Cable_Gray_Movable", &Cable_Puzzle_Gray::Cable_Gray_Movable)
+        .field("Cable_Gray_Fixed", &Cable_Puzzle_Gray::Cable_Gray_Fixed)
+        .field("Cable_Fixed", &Cable_Puzzle_Gray::Cable_Fixed)
+        .field("Puzzle_Cables_Fixed_Number", &Cable_Puzzle_Gray::Puzzle_Cables_Fixed_Number);
+    r.script<Cable_Puzzle_Purple>("Cable_Puzzle_Purple")
+        .field("Cable_Purple_Movable", &Cable_Puzzle_Purple::Cable_Purple_Movable)
+        .field("Cable_Purple_Fixed", &Cable_Puzzle_Purple::Cable_Purple_Fixed)
+        .field("Cable_Fixed", &Cable_Puzzle_Purple::Cable_Fixed)
+        .field("Puzzle_Cables_Fixed_Number", &Cable_Puzzle_Purple::Puzzle_Cables_Fixed_Number);
+    r.script<Cable_Puzzle_Yellow>("Cable_Puzzle_Yellow")
+        .field("Cable_Yellow_Movable", &Cable_Puzzle_Yellow::Cable_Yellow_Movable)
+        .field("Cable_Yellow_Fixed", &Cable_Puzzle_Yellow::Cable_Yellow_Fixed)
+        .field("Cable_Fixed", &Cable_Puzzle_Yellow::Cable_Fixed)
+        .field("Puzzle_Cables_Fixed_Number", &Cable_Puzzle_Yellow::Puzzle_Cables_Fixed_Number);
+    r.script<Mask_Puzzle_Belor>("Mask_Puzzle_Belor")
+        .field("Mask_Movable", &Mask_Puzzle_Belor::Mask_Movable)
+        .field("Mask_Fixed", &Mask_Puzzle_Belor::Mask_Fixed)
+        .field("Mask_Fixed_Audio", &Mask_Puzzle_Belor::Mask_Fixed_Audio)
+        .field("Puzzle_Masks_Fixed_Number", &Mask_Puzzle_Belor::Puzzle_Masks_Fixed_Number);
+    r.script<Mask_Puzzle_BelorFather>("Mask_Puzzle_BelorFather")
+        .field("Mask_Movable", &Mask_Puzzle_BelorFather::Mask_Movable)
+        .field("Mask_Fixed", &Mask_Puzzle_BelorFather::Mask_Fixed)
+        .field("Mask_Fixed_Audio", &Mask_Puzzle_BelorFather::Mask_Fixed_Audio)
+        .field("Puzzle_Masks_Fixed_Number", &Mask_Puzzle_BelorFather::Puzzle_Masks_Fixed_Number);
+    r.script<Mask_Puzzle_DarvikFather>("Mask_Puzzle_DarvikFather")
+        .field("Mask_Movable", &Mask_Puzzle_DarvikFather::Mask_Movable)
+        .field("Mask_Fixed", &Mask_Puzzle_DarvikFather::Mask_Fixed)
+        .field("Mask_Fixed_Audio", &Mask_Puzzle_DarvikFather::Mask_Fixed_Audio)
+        .field("Puzzle_Masks_Fixed_Number", &Mask_Puzzle_DarvikFather::Puzzle_Masks_Fixed_Number);
+    r.script<Mask_Puzzle_DarvikSis>("Mask_Puzzle_DarvikSis")
+        .field("Mask_Movable", &Mask_Puzzle_DarvikSis::Mask_Movable)
+        .field("Mask_Fixed", &Mask_Puzzle_DarvikSis::Mask_Fixed)
+        .field("Mask_Fixed_Audio", &Mask_Puzzle_DarvikSis::Mask_Fixed_Audio)
+        .field("Puzzle_Masks_Fixed_Number", &Mask_Puzzle_DarvikSis::Puzzle_Masks_Fixed_Number);
+    r.script<Mask_Puzzle_Yelva>("Mask_Puzzle_Yelva")
+        .field("Mask_Movable", &Mask_Puzzle_Yelva::Mask_Movable)
+        .field("Mask_Fixed", &Mask_Puzzle_Yelva::Mask_Fixed)
+        .field("Mask_Fixed_Audio", &Mask_Puzzle_Yelva::Mask_Fixed_Audio)
+        .field("Puzzle_Masks_Fixed_Number", &Mask_Puzzle_Yelva::Puzzle_Masks_Fixed_Number);
+    r.script<All_Books_Fixed>("All_Books_Fixed")
+        .field("All_Books_Fixed_Code", &All_Books_Fixed::All_Books_Fixed_Code)
+        .field("End_Books_Puzzle_Timeline", &All_Books_Fixed::End_Books_Puzzle_Timeline);
+    r.script<All_Cables_Fixed>("All_Cables_Fixed")
+        .field("All_Cables_Fixed_Code", &All_Cables_Fixed::All_Cables_Fixed_Code)
+        .field("End_Cables_Puzzle_Timeline", &All_Cables_Fixed::End_Cables_Puzzle_Timeline);
+    r.script<All_Masks_Fixed>("All_Masks_Fixed")
+        .field("All_Masks_Fixed_Code", &All_Masks_Fixed::All_Masks_Fixed_Code)
+        .field("End_Masks_Puzzle_Timeline", &All_Masks_Fixed::End_Masks_Puzzle_Timeline);
+
+    // The server room: the power-routing panel and the arrow that only turns.
+    r.script<ServerPuzzle>("ServerPuzzle")
+        .field("Directions", &ServerPuzzle::Directions)
+        .field("Sticks_Server_0", &ServerPuzzle::Sticks_Server_0)
+        .field("Sticks_0_1", &ServerPuzzle::Sticks_0_1)
+        .field("Sticks_1_2", &ServerPuzzle::Sticks_1_2)
+        .field("Sticks_2_3", &ServerPuzzle::Sticks_2_3)
+        .field("Camera_Room", &ServerPuzzle::Camera_Room)
+        .field("Controll_Room", &ServerPuzzle::Controll_Room)
+        .field("Information_Room", &ServerPuzzle::Information_Room)
+        .field("Guarding_Room", &ServerPuzzle::Guarding_Room)
+        .field("Red", &ServerPuzzle::Red)
+        .field("Green", &ServerPuzzle::Green)
+        .field("Blue", &ServerPuzzle::Blue)
+        .method("Click_Direction", &ServerPuzzle::Click_Direction)
+        .validate(&ServerPuzzle::problem);
+    r.script<ServerDirection>("ServerDirection")
+        .field("This_Direction", &ServerDirection::This_Direction)
+        .method("Click_Rotation", &ServerDirection::Click_Rotation);
+
+    // The server attack; the hero swaps the strike buttons.
+    r.script<Server_Attack_Code>("Server_Attack_Code")
+        .field("Number_Of_Server_hits_Need_For_Breaking", &Server_Attack_Code::Number_Of_Server_hits_Need_For_Breaking)
+        .field("Number_Of_Server_hits", &Server_Attack_Code::Number_Of_Server_hits)
+        .field("Server_Hit_Audios", &Server_Attack_Code::Server_Hit_Audios)
+        .field("Server_Hit_Sparks", &Server_Attack_Code::Server_Hit_Sparks)
+        .field("Server_Hitted", &Server_Attack_Code::Server_Hitted)
+        .field("End_Hit_Timeline", &Server_Attack_Code::End_Hit_Timeline)
+        .field("End_Hit_Timeline2", &Server_Attack_Code::End_Hit_Timeline2)
+        .field("Server_Hit_Box", &Server_Attack_Code::Server_Hit_Box)
+        .field("Strike_Button_Orginal", &Server_Attack_Code::Strike_Button_Orginal)
+        .field("Strike_Button_With_Server_Code", &Server_Attack_Code::Strike_Button_With_Server_Code)
+        .field("Character", &Server_Attack_Code::Character)
+        .field("Left_Button", &Server_Attack_Code::Left_Button)
+        .field("Right_Button", &Server_Attack_Code::Right_Button)
+        .method("Server_Attack_Button", &Server_Attack_Code::Server_Attack_Button)
+        .method("Number_Of_Server_hits_Need_For_Breaking_Increase", &Server_Attack_Code::Number_Of_Server_hits_Need_For_Breaking_Increase)
+        .delayed("Server_Hit_0", &Server_Attack_Code::Server_Hit_0)
+        .delayed("Server_Hit_1", &Server_Attack_Code::Server_Hit_1)
+        .delayed("Server_Hit_2", &Server_Attack_Code::Server_Hit_2)
+        .delayed("After_Strike_1", &Server_Attack_Code::After_Strike_1)
+        .validate(&Server_Attack_Code::problem);
+
+    // Sun symbols, the clock and its hands, the wall candles.
+    r.script<SunSymbolPuzzle>("SunSymbolPuzzle")
+        .field("SunSymbol", &SunSymbolPuzzle::SunSymbol)
+        .field("Symbole_Slider", &SunSymbolPuzzle::Symbole_Slider)
+        .field("SlovedPuzzleButton", &SunSymbolPuzzle::SlovedPuzzleButton)
+        .method("SymbolMove", &SunSymbolPuzzle::SymbolMove)
+        .method("SymbolSlider_Move", &SunSymbolPuzzle::SymbolSlider_Move)
+        .validate(&SunSymbolPuzzle::problem);
+    r.script<CircleSymbolPuzzle>("CircleSymbolPuzzle");
+    r.script<HourHand_Clock_Puzzle>("HourHand_Clock_Puzzle")
+        .field("Hour", &HourHand_Clock_Puzzle::Hour)
+        .field("Minute", &HourHand_Clock_Puzzle::Minute)
+        .field("HourHand_Button", &HourHand_Clock_Puzzle::HourHand_Button)
+        .field("MinuteHand_Button", &HourHand_Clock_Puzzle::MinuteHand_Button)
+        .field("Normal_Gramophone", &HourHand_Clock_Puzzle::Normal_Gramophone)
+        .field("Opened_Gramophone", &HourHand_Clock_Puzzle::Opened_Gramophone)
+        .field("Gramophone_Breaked", &HourHand_Clock_Puzzle::Gramophone_Breaked)
+        .field("Clock_Hands", &HourHand_Clock_Puzzle::Clock_Hands)
+        .method("Click_HourHand_Rotation", &HourHand_Clock_Puzzle::Click_HourHand_Rotation)
+        .validate(&HourHand_Clock_Puzzle::problem);
+    r.script<HourHand_Rotation_Clock_Puzzle>("HourHand_Rotation_Clock_Puzzle")
+        .method("Hand_Clock_Rotation", &HourHand_Rotation_Clock_Puzzle::Hand_Clock_Rotation);
+    r.script<Wall_Candle_Puzzle>("Wall_Candle_Puzzle")
+        .field("Wall_Candle_Sloved", &Wall_Candle_Puzzle::Wall_Candle_Sloved)
+        .field("Wall_Candles_Canvases", &Wall_Candle_Puzzle::Wall_Candles_Canvases)
+        .field("Tableu_Picture_Timeline", &Wall_Candle_Puzzle::Tableu_Picture_Timeline)
+        .field("Wall_Candles_Canvase", &Wall_Candle_Puzzle::Wall_Candles_Canvase)
+        .method("Wall_Candle_Slove", &Wall_Candle_Puzzle::Wall_Candle_Slove)
+        .method("Picture_Timeline", &Wall_Candle_Puzzle::Picture_Timeline);
+
+    // The heartbeat event, its losing line and the motion of its track.
+    r.script<DarkPark_Garden_Room>("DarkPark_Garden_Room")
+        .field("OrginalTimeline", &DarkPark_Garden_Room::OrginalTimeline)
+        .field("GameOverTimeline", &DarkPark_Garden_Room::GameOverTimeline)
+        .field("HeartBeat", &DarkPark_Garden_Room::HeartBeat)
+        .field("GlassBreaking", &DarkPark_Garden_Room::GlassBreaking)
+        .field("HeartBeat_Buttons", &DarkPark_Garden_Room::HeartBeat_Buttons)
+        .field("Lose_HeartBeat_Buttons", &DarkPark_Garden_Room::Lose_HeartBeat_Buttons)
+        .field("Number36", &DarkPark_Garden_Room::Number36)
+        .field("Darvik", &DarkPark_Garden_Room::Darvik)
+        .field("HeartBeat_QTE", &DarkPark_Garden_Room::HeartBeat_QTE)
+        .field("HeartBeat_Button_Number", &DarkPark_Garden_Room::HeartBeat_Button_Number)
+        .field("HeartBeat_Passed_Number", &DarkPark_Garden_Room::HeartBeat_Passed_Number)
+        .field("HeartBeat_Level", &DarkPark_Garden_Room::HeartBeat_Level)
+        .field("Level_Number", &DarkPark_Garden_Room::Level_Number)
+        .method("HeartBeat_Touch", &DarkPark_Garden_Room::HeartBeat_Touch)
+        .method("GameOver_Touch", &DarkPark_Garden_Room::GameOver_Touch)
+        .method("Invoke_HeartBeatQTE_Restart", &DarkPark_Garden_Room::Invoke_HeartBeatQTE_Restart)
+        .method("HeartBeatQTE_Restart", &DarkPark_Garden_Room::HeartBeatQTE_Restart)
+        .method("HeartBeatQTE_Set_Level", &DarkPark_Garden_Room::HeartBeatQTE_Set_Level)
+        .delayed("GameOver_Timeline", &DarkPark_Garden_Room::GameOver_Timeline)
+        .validate(&DarkPark_Garden_Room::problem);
+    r.script<HeartBeat_QTE>("HeartBeat_QTE");
+    r.script<HeartBeat_Track>("HeartBeat_Track")
+        .field("Level_Speeds", &HeartBeat_Track::Level_Speeds)
+        .validate(&HeartBeat_Track::problem);
+
+    // The dark park: the sirens and the lighter, the warning tape, and the panels' open and close buttons.
+    r.script<DarkPark_Codes>("DarkPark_Codes")
+        .field("FullDark", &DarkPark_Codes::FullDark)
+        .field("LighterLight", &DarkPark_Codes::LighterLight)
+        .field("SirenCanvas_Number", &DarkPark_Codes::SirenCanvas_Number)
+        .field("SirenTurnOff_Number", &DarkPark_Codes::SirenTurnOff_Number)
+        .field("LighterClick_Number", &DarkPark_Codes::LighterClick_Number)
+        .field("MoveRight", &DarkPark_Codes::MoveRight)
+        .field("MoveLeft", &DarkPark_Codes::MoveLeft)
+        .field("Siren1_On", &DarkPark_Codes::Siren1_On)
+        .field("Siren1_Off", &DarkPark_Codes::Siren1_Off)
+        .field("Siren2_On", &DarkPark_Codes::Siren2_On)
+        .field("Siren2_Off", &DarkPark_Codes::Siren2_Off)
+        .field("Siren3_On", &DarkPark_Codes::Siren3_On)
+        .field("Siren3_Off", &DarkPark_Codes::Siren3_Off)
+        .field("Siren4_On", &DarkPark_Codes::Siren4_On)
+        .field("Siren4_Off", &DarkPark_Codes::Siren4_Off)
+        .field("Level_Number", &DarkPark_Codes::Level_Number)
+        .field("Number36", &DarkPark_Codes::Number36)
+        .field("LighterSounds", &DarkPark_Codes::LighterSounds)
+        .field("DiagonalPliers_SFX", &DarkPark_Codes::DiagonalPliers_SFX)
+        .method("LighterClick", &DarkPark_Codes::LighterClick)
+        .method("Siren_Canvas_Open", &DarkPark_Codes::Siren_Canvas_Open)
+        .method("DiagonalPliers_Select", &DarkPark_Codes::DiagonalPliers_Select)
+        .validate(&DarkPark_Codes::problem);
+    r.script<WarningTape>("WarningTape")
+        .field("RopeCut_Sound", &WarningTape::RopeCut_Sound)
+        .validate(&WarningTape::problem);
     // ---- end of puzzles ----
 
     // ---- episode one: menus, text tables ----

@@ -1,0 +1,21 @@
+#include "game/puzzles/Book_Puzzle_2.h"
+
+#include "engine/core/Log.h"
+#include "game/puzzles/PiecePlacing.h"
+
+#include <fmt/format.h>
+
+namespace umbra {
+
+void Book_Puzzle_2::start() {
+    log().debug("Book_Puzzle_2 ready");
+}
+
+void Book_Puzzle_2::onTriggerEnter(GameObject& other) {
+    log().debug(fmt::format("Book_Puzzle_2 contact : {}", other.tag()));
+    if (other.tag() != "Book_2_Puzzle") return;
+    Puzzle_Book_Fixed_Number =
+        placePiece(game(), Book_2_Movable, Book_2_Fixed, Book_Fixed, keys::Puzzle_Book_Fixed_Number);
+}
+
+} // namespace umbra

@@ -1,0 +1,21 @@
+#include "game/puzzles/Book_Puzzle_3.h"
+
+#include "engine/core/Log.h"
+#include "game/puzzles/PiecePlacing.h"
+
+#include <fmt/format.h>
+
+namespace umbra {
+
+void Book_Puzzle_3::start() {
+    log().debug("Book_Puzzle_3 ready");
+}
+
+void Book_Puzzle_3::onTriggerEnter(GameObject& other) {
+    log().debug(fmt::format("Book_Puzzle_3 contact : {}", other.tag()));
+    if (other.tag() != "Book_3_Puzzle") return;
+    Puzzle_Book_Fixed_Number =
+        placePiece(game(), Book_3_Movable, Book_3_Fixed, Book_Fixed, keys::Puzzle_Book_Fixed_Number);
+}
+
+} // namespace umbra

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Refs.h"
+#include "engine/core/Script.h"
+
+namespace umbra {
+
+// A book that is placed on its shelf slot the moment it touches it.
+class Book_Puzzle_3 : public Script {
+public:
+    ObjectRef Book_3_Movable;
+    ObjectRef Book_3_Fixed;
+    ComponentRef<AudioSource> Book_Fixed;
+    // The count as this piece wrote it; 0 until it is placed.
+    int Puzzle_Book_Fixed_Number = 0;
+
+    void start() override;
+    void onTriggerEnter(GameObject& other) override;
+};
+
+} // namespace umbra

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Refs.h"
+#include "engine/core/Script.h"
+
+namespace umbra {
+
+// A cable that is plugged into the socket of its colour the moment it touches it.
+class Cable_Puzzle_Orange : public Script {
+public:
+    ObjectRef Cable_Orange_Movable;
+    ObjectRef Cable_Orange_Fixed;
+    ComponentRef<AudioSource> Cable_Fixed;
+    // The count as this piece wrote it; 0 until it is placed.
+    int Puzzle_Cables_Fixed_Number = 0;
+
+    void start() override;
+    void onTriggerEnter(GameObject& other) override;
+};
+
+} // namespace umbra

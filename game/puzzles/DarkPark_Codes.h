@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Refs.h"
+#include "engine/core/Script.h"
+#include "engine/physics/BoxCollider2D.h"
+
+#include <string>
+#include <vector>
+
+namespace umbra {
+
+// The siren puzzle of the dark park: a lighter that can be lit and put out (the character 36 can touch
+// the hero only in its light), and four sirens whose wires are cut with the diagonal pliers in their
+// close-up panels. After exactly four cuts, closing a panel moves on to the next scene.
+class DarkPark_Codes : public Script {
+public:
+    ObjectRef FullDark;
+    ObjectRef LighterLight;
+    // The open siren panel, 1-4, or 0 for none.
+    int SirenCanvas_Number = 0;
+    // Cuts made so far, a second cut on the same siren included.
+    int SirenTurnOff_Number = 0;
+    // 1 while the lighter burns.
+    int LighterClick_Number = 0;
+    // Set in the scene; nothing reads them.
+    bool MoveRight = false;
+    bool MoveLeft = false;
+    // Siren n's objects shown and hidden when its wires are cut.
+    std::vector<ObjectRef> Siren1_On;
+    std::vector<ObjectRef> Siren1_Off;
+    std::vector<ObjectRef> Siren2_On;
+    std::vector<ObjectRef> Siren2_Off;
+    std::vector<ObjectRef> Siren3_On;
+    std::vector<ObjectRef> Siren3_Off;
+    std::vector<ObjectRef> Siren4_On;
+    std::vector<ObjectRef> Siren4_Off;
+    // The scene's number; 11 starts with the lighter's light on.
+    int Level_Number = 0;
+    // The character 36's two collision areas.
+    std::vector<ComponentRef<BoxCollider2D>> Number36;
+    // Element 0 lights the lighter, element 1 puts it out.
+    std::vector<ComponentRef<AudioSource>> LighterSounds;
+    // Set in the scene; nothing plays it.
+    ComponentRef<AudioSource> DiagonalPliers_SFX;
+
+    void start() override;
+    void LighterClick();
+    // 1-4 from the buttons that open a siren panel, 0 from those that close one.
+    void Siren_Canvas_Open(int SirenNumber);
+    void DiagonalPliers_Select();
+
+    std::string problem() const;
+
+private:
+    void switchNumber36(bool on) const;
+    void finish();
+};
+
+} // namespace umbra

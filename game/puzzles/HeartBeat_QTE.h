@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Refs.h"
+#include "engine/core/Script.h"
+#include "game/puzzles/DarkPark_Garden_Room.h"
+
+namespace umbra {
+
+// The losing line of the heartbeat track: a mark (tag "HeartBeat_Lose") that reaches it ends the event.
+class HeartBeat_QTE : public Script {
+public:
+    // The scene's heartbeat event, looked up when the scene starts; with none, contacts are ignored.
+    ComponentRef<DarkPark_Garden_Room> Lose_Function;
+
+    void start() override;
+    void onTriggerEnter(GameObject& other) override;
+};
+
+} // namespace umbra

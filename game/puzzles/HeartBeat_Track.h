@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Script.h"
+
+#include <string>
+#include <vector>
+
+namespace umbra {
+
+// The motion of the heartbeat track, standing in for the track's animation: the marks ride on this
+// object, and a level trigger ("Level_1" ... "Level_4") on the animation controller beside it sends the
+// track back to its start and runs it at that level's speed. Still until the first trigger.
+class HeartBeat_Track : public Script {
+public:
+    // Canvas pixels a second to the right, for levels 1 to 4.
+    std::vector<float> Level_Speeds;
+
+    void start() override;
+    void fixedUpdate() override;
+
+    std::string problem() const;
+
+private:
+    Vec3 home_{};
+    float speed_ = 0;
+};
+
+} // namespace umbra

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Refs.h"
+#include "engine/core/Script.h"
+#include "engine/ui/Widgets.h"
+
+#include <string>
+#include <vector>
+
+namespace umbra {
+
+// A clock set with an hour button and a minute button; at 10:20 the gramophone breaks open and the
+// buttons take no more presses. It starts at 1:30 every time its scene starts.
+class HourHand_Clock_Puzzle : public Script {
+public:
+    int Hour = 1;
+    int Minute = 30;
+    ComponentRef<Button> HourHand_Button;
+    ComponentRef<Button> MinuteHand_Button;
+    ObjectRef Normal_Gramophone;
+    ObjectRef Opened_Gramophone;
+    ComponentRef<AudioSource> Gramophone_Breaked;
+    // Element 0 is shown while the clock is unsolved, element 1 once it is solved.
+    std::vector<ObjectRef> Clock_Hands;
+
+    // Bound to the hour button with 0 and to the minute button with 1.
+    void Click_HourHand_Rotation(int Hour_Minute);
+
+    std::string problem() const;
+};
+
+} // namespace umbra

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Refs.h"
+#include "game/saved_state/Keys.h"
+
+namespace umbra {
+
+class Game;
+
+// What a drag-to-slot piece does once it touches its own slot: the loose picture gives way to the placed
+// one (which also ends its drag and its contacts), the placing sound plays, and the puzzle's saved
+// counter goes up by one. Nothing guards against counting twice. Returns the new count.
+int placePiece(Game& game, const ObjectRef& movable, const ObjectRef& fixed,
+               const ComponentRef<AudioSource>& sound, keys::IntKey counter);
+
+} // namespace umbra

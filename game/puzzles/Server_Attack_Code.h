@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Refs.h"
+#include "engine/core/Script.h"
+
+#include <string>
+#include <vector>
+
+namespace umbra {
+
+// The hero smashing a server: every press of the server strike button pauses the movement buttons and
+// turns the hero round; the first three presses each land a hit a second later, and the third breaks
+// the server and plays the ending chosen beforehand. Nothing of it is saved.
+class Server_Attack_Code : public Script {
+public:
+    // The ending: 1 plays End_Hit_Timeline, 2 and 3 the elements of End_Hit_Timeline2; any other value
+    // leaves the server at its second damage.
+    int Number_Of_Server_hits_Need_For_Breaking = 1;
+    int Number_Of_Server_hits = 0;
+    std::vector<ComponentRef<AudioSource>> Server_Hit_Audios;
+    std::vector<ObjectRef> Server_Hit_Sparks;
+    // Intact, after hit 1, after hit 2, broken.
+    std::vector<ObjectRef> Server_Hitted;
+    ObjectRef End_Hit_Timeline;
+    std::vector<ObjectRef> End_Hit_Timeline2;
+    ObjectRef Server_Hit_Box;
+    ObjectRef Strike_Button_Orginal;
+    ObjectRef Strike_Button_With_Server_Code;
+    ObjectRef Character;
+    ObjectRef Left_Button;
+    ObjectRef Right_Button;
+
+    void Server_Attack_Button();
+    // Replaces the ending choice.
+    void Number_Of_Server_hits_Need_For_Breaking_Increase(int Increase_Number);
+
+    void Server_Hit_0();
+    void Server_Hit_1();
+    void Server_Hit_2();
+    void After_Strike_1();
+
+    // What the scene must hold for the three hits and the endings, or an empty string.
+    std::string problem() const;
+
+private:
+    void Strike_1_Button_Pushed();
+    void hit(std::size_t n);
+};
+
+} // namespace umbra
