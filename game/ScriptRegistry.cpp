@@ -1,15 +1,30 @@
+#include "game/ScriptRegistry.h"
+
 #include "engine/core/Registry.h"
 #include "engine/scene/EngineRegistry.h"
 #include "game/ExecutionOrder.h"
-#include "game/ScriptRegistry.h"
 #include "game/audio/BGmusic.h"
 #include "game/audio/BGmusic_lvl_1_Creepy.h"
 #include "game/audio/BGmusic_lvl_1_Mountain.h"
 #include "game/audio/BuidlingAmbient_1_Sound.h"
 #include "game/audio/BuidlingAmbient_2_Sound.h"
+#include "game/audio/BuildingAmbient_Pasuse.h"
+#include "game/audio/Scary_Ambient_Play.h"
+#include "game/audio/Scary_Park_Ambient_Play.h"
+#include "game/audio/Scary_Park_Ambient_Play_2.h"
+#include "game/audio/Scary_Park_Ambient_Play_3.h"
 #include "game/audio/ZorevVideo_BG_Music.h"
+#include "game/chapter_state/Death_Number.h"
+#include "game/chapter_state/Fallen_In_Sea_LevelSave.h"
 #include "game/chapter_state/FoundObjects.h"
+#include "game/chapter_state/FoundObjectsAnimation_Destroy.h"
+#include "game/chapter_state/Game_Target_Text.h"
+#include "game/chapter_state/Gem_Take_Save.h"
+#include "game/chapter_state/HandPrint_Found.h"
+#include "game/chapter_state/Park_Gear.h"
 #include "game/chapter_state/SavedState_Of_Levels.h"
+#include "game/chapter_state/SceneRuleTables.h"
+#include "game/chapter_state/SecondGem_Death_Number.h"
 #include "game/cutscenes/Belor_Evry_Where.h"
 #include "game/cutscenes/Belor_Timeline.h"
 #include "game/cutscenes/DarkPark_36_Captured_Darvik.h"
@@ -36,14 +51,22 @@
 #include "game/cutscenes/Slowmotion_Zorev_Video.h"
 #include "game/cutscenes/Subtitels.h"
 #include "game/cutscenes/Time_Stop.h"
+#include "game/hero/DarvikCharacter_Part2.h"
 #include "game/links/ShareButton_CafeBazaar.h"
 #include "game/links/ShareButton_Myket.h"
 #include "game/menus/AlertMassageScene.h"
+#include "game/menus/FPSDisplay.h"
 #include "game/menus/FirstLoading_Code.h"
 #include "game/menus/FirstSceneIF.h"
 #include "game/menus/GameLogoMenu.h"
+#include "game/menus/GraphicSetteings.h"
+#include "game/menus/HelpButtons.h"
 #include "game/menus/MainMenu.h"
+#include "game/menus/Menu.h"
+#include "game/menus/Pause_Panel.h"
 #include "game/menus/Quit.h"
+#include "game/menus/Set_120_Fps.h"
+#include "game/menus/Set_60_Fps.h"
 #include "game/puzzles/All_Books_Fixed.h"
 #include "game/puzzles/All_Cables_Fixed.h"
 #include "game/puzzles/All_Masks_Fixed.h"
@@ -107,6 +130,8 @@ void registerGameScripts(Registry& r) {
         .method("ShareTextInAnroid", &ShareButton_Myket::ShareTextInAnroid);
 
     // ---- chapter state: restoration, entry save and setters, found objects, collectibles ----
+    // The restoration starts right after the hero, the loading overlay and the menu, and before every
+    // other script, so that its rules hide before-objects before their own scripts start.
     r.script<SavedState_Of_Levels>("SavedState_Of_Levels")
         .field("BeforeAction", &SavedState_Of_Levels::BeforeAction)
         .field("AfterAction", &SavedState_Of_Levels::AfterAction)
@@ -120,12 +145,158 @@ void registerGameScripts(Registry& r) {
         .field("Low_Graphic_Objects", &SavedState_Of_Levels::Low_Graphic_Objects)
         .field("Chapter_Number_Save", &SavedState_Of_Levels::Chapter_Number_Save)
         .field("After_Action_Target", &SavedState_Of_Levels::After_Action_Target)
+        .method("After_Action_Enable", &SavedState_Of_Levels::After_Action_Enable)
+        .method("First_Save_Game", &SavedState_Of_Levels::First_Save_Game)
         .method("Change_Graphics", &SavedState_Of_Levels::Change_Graphics)
-        .order(order::kRestoration);
-    r.script<FoundObjects>("FoundObjects");
+        .method("HandelFounded_Set", &SavedState_Of_Levels::HandelFounded_Set)
+        .method("LighterFounded_Set", &SavedState_Of_Levels::LighterFounded_Set)
+        .method("FenceKeyFounded_Set", &SavedState_Of_Levels::FenceKeyFounded_Set)
+        .method("CircleSymbol_Founded_Set", &SavedState_Of_Levels::CircleSymbol_Founded_Set)
+        .method("CameraRoomDoor_Enable", &SavedState_Of_Levels::CameraRoomDoor_Enable)
+        .method("GuardingSystem_Password", &SavedState_Of_Levels::GuardingSystem_Password)
+        .method("ControllRoomDoor_Enable", &SavedState_Of_Levels::ControllRoomDoor_Enable)
+        .method("ElevatorButton_Pushed", &SavedState_Of_Levels::ElevatorButton_Pushed)
+        .method("Server_Turning_On", &SavedState_Of_Levels::Server_Turning_On)
+        .method("Zorev_Video_End_Save", &SavedState_Of_Levels::Zorev_Video_End_Save)
+        .method("Yelva_Mask_Save", &SavedState_Of_Levels::Yelva_Mask_Save)
+        .method("Pottery_Paper_Save", &SavedState_Of_Levels::Pottery_Paper_Save)
+        .method("Phone_Booth_Save", &SavedState_Of_Levels::Phone_Booth_Save)
+        .method("FlappyDisk_Save", &SavedState_Of_Levels::FlappyDisk_Save)
+        .method("Elevator_Target_Help_Save", &SavedState_Of_Levels::Elevator_Target_Help_Save)
+        .method("Elevator_Password_Target_Help_Save",
+                &SavedState_Of_Levels::Elevator_Password_Target_Help_Save)
+        .method("Mirror_Target_Help_Save", &SavedState_Of_Levels::Mirror_Target_Help_Save)
+        .order(order::kRestoration)
+        .validate(&ruleArrayProblem);
+    r.script<FoundObjects>("FoundObjects")
+        .field("FoundObjectCanvas", &FoundObjects::FoundObjectCanvas)
+        .field("OpenBackPackButton", &FoundObjects::OpenBackPackButton)
+        .field("ObjectsButtons", &FoundObjects::ObjectsButtons)
+        .field("ObjectsImages", &FoundObjects::ObjectsImages)
+        .field("NoObject", &FoundObjects::NoObject)
+        .field("WrongButtonSelect", &FoundObjects::WrongButtonSelect)
+        .field("FullObjectAfterSelect", &FoundObjects::FullObjectAfterSelect)
+        .field("SemiObjectBeforeSelect", &FoundObjects::SemiObjectBeforeSelect)
+        .field("OpenedObjectCanvas", &FoundObjects::OpenedObjectCanvas)
+        .field("SetObjectsSound", &FoundObjects::SetObjectsSound)
+        .field("Target_Help_Text", &FoundObjects::Target_Help_Text)
+        .field("WaterWell", &FoundObjects::WaterWell)
+        .field("UnderTheTable", &FoundObjects::UnderTheTable)
+        .field("FenceLock", &FoundObjects::FenceLock)
+        .field("TrianglePlaceNumber", &FoundObjects::TrianglePlaceNumber)
+        .field("CircleSymbolPlace", &FoundObjects::CircleSymbolPlace)
+        .field("DeskDrawerSelect", &FoundObjects::DeskDrawerSelect)
+        .field("GuardingDoorCardReaderSelect", &FoundObjects::GuardingDoorCardReaderSelect)
+        .field("ClosetLockSelect", &FoundObjects::ClosetLockSelect)
+        .field("ServerDoorCardReaderSelect", &FoundObjects::ServerDoorCardReaderSelect)
+        .field("ControllDoorCardReaderSelect", &FoundObjects::ControllDoorCardReaderSelect)
+        .field("Monitor_Server_On", &FoundObjects::Monitor_Server_On)
+        .method("WaterWellSelect", &FoundObjects::WaterWellSelect)
+        .method("UnderTheTableSelect", &FoundObjects::UnderTheTableSelect)
+        .method("FenceLockSelect", &FoundObjects::FenceLockSelect)
+        .method("TrianglePlaceSelect", &FoundObjects::TrianglePlaceSelect)
+        .method("CircleSymbolPuzzle", &FoundObjects::CircleSymbolPuzzle)
+        .method("DrawerInInformationRoom", &FoundObjects::DrawerInInformationRoom)
+        .method("GuardingDoorCardReader", &FoundObjects::GuardingDoorCardReader)
+        .method("ClosetInGuardingRoom", &FoundObjects::ClosetInGuardingRoom)
+        .method("ServerDoorCardReader", &FoundObjects::ServerDoorCardReader)
+        .method("ControllDoorCardReader", &FoundObjects::ControllDoorCardReader)
+        .method("Information_Monitor", &FoundObjects::Information_Monitor)
+        .method("FoundObjects_Save", &FoundObjects::FoundObjects_Save)
+        .method("Button0_Select", &FoundObjects::Button0_Select)
+        .method("Button1_Select", &FoundObjects::Button1_Select)
+        .method("Button3_Select", &FoundObjects::Button3_Select)
+        .method("Invoke_Off_FoundObjects_Canvas", &FoundObjects::Invoke_Off_FoundObjects_Canvas);
+    r.script<Game_Target_Text>("Game_Target_Text")
+        .field("Target_Text", &Game_Target_Text::Target_Text)
+        .field("FoundObject_Code", &Game_Target_Text::FoundObject_Code)
+        .field("Target_Text_String", &Game_Target_Text::Target_Text_String)
+        .delayed("DisActive_Object", &Game_Target_Text::DisActive_Object);
+    r.script<FoundObjectsAnimation_Destroy>("FoundObjectsAnimation_Destroy")
+        .delayed("Destroy_Object", &FoundObjectsAnimation_Destroy::Destroy_Object);
+    r.script<HandPrint_Found>("HandPrint_Found")
+        .field("HandPrint_Text_Canvas", &HandPrint_Found::HandPrint_Text_Canvas)
+        .field("HandPrint_Number", &HandPrint_Found::HandPrint_Number)
+        .field("HandPrint_Found_Animation", &HandPrint_Found::HandPrint_Found_Animation)
+        .method("Hand_Print_Save", &HandPrint_Found::Hand_Print_Save)
+        .delayed("HandPrint_Animation_Show", &HandPrint_Found::HandPrint_Animation_Show)
+        .delayed("HandPrint_Canvas_Show", &HandPrint_Found::HandPrint_Canvas_Show);
+    r.script<Park_Gear>("Park_Gear")
+        .field("Canvas_Set", &Park_Gear::Canvas_Set)
+        .field("Most_Show", &Park_Gear::Most_Show)
+        .field("Most_Hide", &Park_Gear::Most_Hide)
+        .field("WrongButtonSelect", &Park_Gear::WrongButtonSelect)
+        .field("FoundObject", &Park_Gear::FoundObject)
+        .method("Gear_Set_Place", &Park_Gear::Gear_Set_Place)
+        .method("Gear_Button_Push", &Park_Gear::Gear_Button_Push)
+        .method("Gear_Set_Place_Save", &Park_Gear::Gear_Set_Place_Save);
+    r.script<Gem_Take_Save>("Gem_Take_Save");
+    r.script<Death_Number>("Death_Number").field("Death_Number_Text", &Death_Number::Death_Number_Text);
+    r.script<SecondGem_Death_Number>("SecondGem_Death_Number")
+        .field("Death_Number_Text", &SecondGem_Death_Number::Death_Number_Text);
+    r.script<Fallen_In_Sea_LevelSave>("Fallen_In_Sea_LevelSave")
+        .field("This_Level_Number", &Fallen_In_Sea_LevelSave::This_Level_Number);
     // ---- end of chapter state ----
 
     // ---- chapter menu, pause panel and settings ----
+    // The chapter menu starts before the restoration of its scene, which marks what it has set up.
+    r.script<Menu>("Menu")
+        .field("GiveAStar_Yes_Number", &Menu::GiveAStar_Yes_Number)
+        .field("LevelSave", &Menu::LevelSave)
+        .field("musicVolume", &Menu::musicVolume)
+        .field("GiveAStar", &Menu::GiveAStar)
+        .field("NewGameAlarm", &Menu::NewGameAlarm)
+        .field("Buttons", &Menu::Buttons)
+        .field("Countinue_Button", &Menu::Countinue_Button)
+        .field("Countinue_Text", &Menu::Countinue_Text)
+        .field("VolumeSlider", &Menu::VolumeSlider)
+        .field("Loading_Next", &Menu::Loading_Next)
+        .field("ShowSubtitle_On", &Menu::ShowSubtitle_On)
+        .field("ShowSubtitle_Off", &Menu::ShowSubtitle_Off)
+        .field("TargetScene_Number", &Menu::TargetScene_Number)
+        .field("NumberOfTimes", &Menu::NumberOfTimes)
+        .method("changeVolume", &Menu::changeVolume)
+        .method("Buttons_Show", &Menu::Buttons_Show)
+        .method("Loading_Delay", &Menu::Loading_Delay)
+        .method("NewGame", &Menu::NewGame)
+        .method("Chapter_Select", &Menu::Chapter_Select)
+        .method("SaveGameRestart", &Menu::SaveGameRestart)
+        .method("ShowSubtitle_Main_Setting", &Menu::ShowSubtitle_Main_Setting)
+        .method("Set_Fps", &Menu::Set_Fps)
+        .method("Set_Graphic", &Menu::Set_Graphic)
+        .method("Select_Level_For_Test", &Menu::Select_Level_For_Test)
+        .method("Aparat_Url", &Menu::Aparat_Url)
+        .method("Youtube_Url", &Menu::Youtube_Url)
+        .method("Qorin_Part1_Url", &Menu::Qorin_Part1_Url)
+        .method("Pelto_Url", &Menu::Pelto_Url)
+        .method("OtherGames", &Menu::OtherGames)
+        .method("getRateToGame", &Menu::getRateToGame)
+        .method("GiveAStar_Yes", &Menu::GiveAStar_Yes)
+        .delayed("NextLevel", &Menu::NextLevel)
+        .order(order::kFirst);
+    r.script<Pause_Panel>("Pause_Panel")
+        .field("Target_Level", &Pause_Panel::Target_Level)
+        .field("VolumeSlider", &Pause_Panel::VolumeSlider)
+        .field("Fps_Buttons", &Pause_Panel::Fps_Buttons)
+        .field("Graphic_Buttons", &Pause_Panel::Graphic_Buttons)
+        .field("SavedState_Of_Levels_Code", &Pause_Panel::SavedState_Of_Levels_Code)
+        .method("Pause", &Pause_Panel::Pause)
+        .method("Resume", &Pause_Panel::Resume)
+        .method("Loading_Delay", &Pause_Panel::Loading_Delay)
+        .method("NextLevel", &Pause_Panel::NextLevel)
+        .method("changeVolume", &Pause_Panel::changeVolume)
+        .method("Set_Graphic", &Pause_Panel::Set_Graphic)
+        .method("Set_Fps", &Pause_Panel::Set_Fps)
+        .validate(&Pause_Panel::problem);
+    r.script<GraphicSetteings>("GraphicSetteings")
+        .field("GraphicyObjects", &GraphicSetteings::GraphicyObjects)
+        .method("HighGraphic", &GraphicSetteings::HighGraphic)
+        .method("LowGraphic", &GraphicSetteings::LowGraphic);
+    r.script<Set_120_Fps>("Set_120_Fps");
+    r.script<Set_60_Fps>("Set_60_Fps");
+    // The overlay's text, stopwatch and last frame are its own, not scene fields.
+    r.script<FPSDisplay>("FPSDisplay");
+    r.script<HelpButtons>("HelpButtons").field("Timeline_First", &HelpButtons::Timeline_First);
     // ---- end of chapter menu, pause panel and settings ----
 
     // ---- language, subtitles, scene hops, apparitions and time effects ----
@@ -577,6 +748,103 @@ void registerGameScripts(Registry& r) {
     // ---- episode one: heroes ----
     // ---- end of episode one heroes ----
 
+    // ---- episode two hero ----
+    r.script<DarvikCharacter_Part2>("DarvikCharacter_Part2")
+        .field("idleAnimationName", &DarvikCharacter_Part2::idleAnimationName)
+        .field("walkAnimationName", &DarvikCharacter_Part2::walkAnimationName)
+        .field("Running", &DarvikCharacter_Part2::Running)
+        .field("Animation1", &DarvikCharacter_Part2::Animation1)
+        .field("Animation2", &DarvikCharacter_Part2::Animation2)
+        .field("Animation3", &DarvikCharacter_Part2::Animation3)
+        .field("Animation4", &DarvikCharacter_Part2::Animation4)
+        .field("Animation5", &DarvikCharacter_Part2::Animation5)
+        .field("Animation6", &DarvikCharacter_Part2::Animation6)
+        .field("Animation7", &DarvikCharacter_Part2::Animation7)
+        .field("Strike_1", &DarvikCharacter_Part2::Strike_1)
+        .field("Death", &DarvikCharacter_Part2::Death)
+        .field("FootStepes", &DarvikCharacter_Part2::FootStepes)
+        .field("FootStepesRunning", &DarvikCharacter_Part2::FootStepesRunning)
+        .field("Breath", &DarvikCharacter_Part2::Breath)
+        .field("runWalkDuration", &DarvikCharacter_Part2::runWalkDuration)
+        .field("skeletonAnimation", &DarvikCharacter_Part2::skeletonAnimation)
+        .field("SpeedRunning", &DarvikCharacter_Part2::SpeedRunning)
+        .field("Speed", &DarvikCharacter_Part2::Speed)
+        .field("HorizontalMove", &DarvikCharacter_Part2::HorizontalMove)
+        .field("MoveRight", &DarvikCharacter_Part2::MoveRight)
+        .field("MoveLeft", &DarvikCharacter_Part2::MoveLeft)
+        .field("RB", &DarvikCharacter_Part2::RB)
+        .field("BI", &DarvikCharacter_Part2::BI)
+        .field("Target_Level", &DarvikCharacter_Part2::Target_Level)
+        .field("RunningNumber", &DarvikCharacter_Part2::RunningNumber)
+        .field("Character_X_Scale", &DarvikCharacter_Part2::Character_X_Scale)
+        .field("Character_Y_Scale", &DarvikCharacter_Part2::Character_Y_Scale)
+        .field("Level_Number", &DarvikCharacter_Part2::Level_Number)
+        .field("ObjectsInScene", &DarvikCharacter_Part2::ObjectsInScene)
+        .field("ObjectNumber", &DarvikCharacter_Part2::ObjectNumber)
+        .field("ObjectExisting", &DarvikCharacter_Part2::ObjectExisting)
+        .field("ClickBox_1_Buttons", &DarvikCharacter_Part2::ClickBox_1_Buttons)
+        .field("ClickBox_2_Buttons", &DarvikCharacter_Part2::ClickBox_2_Buttons)
+        .field("ClickBox_3_Buttons", &DarvikCharacter_Part2::ClickBox_3_Buttons)
+        .field("ClickBox_1_Magnifires", &DarvikCharacter_Part2::ClickBox_1_Magnifires)
+        .field("ClickBox_2_Magnifires", &DarvikCharacter_Part2::ClickBox_2_Magnifires)
+        .field("ClickBox_3_Magnifires", &DarvikCharacter_Part2::ClickBox_3_Magnifires)
+        .field("ObjectExistingSprits", &DarvikCharacter_Part2::ObjectExistingSprits)
+        .field("ObjectExistingStrings", &DarvikCharacter_Part2::ObjectExistingStrings)
+        .field("Audios", &DarvikCharacter_Part2::Audios)
+        .field("BoxColiders2D", &DarvikCharacter_Part2::BoxColiders2D)
+        .field("SubtiteleTexts", &DarvikCharacter_Part2::SubtiteleTexts)
+        .field("Scaping_Slideres", &DarvikCharacter_Part2::Scaping_Slideres)
+        .field("Character", &DarvikCharacter_Part2::Character)
+        .field("LeftButton", &DarvikCharacter_Part2::LeftButton)
+        .field("RightButton", &DarvikCharacter_Part2::RightButton)
+        .field("Strike_Button", &DarvikCharacter_Part2::Strike_Button)
+        .field("Loading", &DarvikCharacter_Part2::Loading)
+        .field("vcam", &DarvikCharacter_Part2::vcam)
+        .field("ClickBox", &DarvikCharacter_Part2::ClickBox)
+        .field("ClickBox_2", &DarvikCharacter_Part2::ClickBox_2)
+        .field("Audio_Number", &DarvikCharacter_Part2::Audio_Number)
+        .field("Hiding", &DarvikCharacter_Part2::Hiding)
+        .field("t", &DarvikCharacter_Part2::t)
+        .field("NormalVcamSize", &DarvikCharacter_Part2::NormalVcamSize)
+        .field("Double_Running_Time", &DarvikCharacter_Part2::Double_Running_Time)
+        .field("Time_Of_First_Move_Touch", &DarvikCharacter_Part2::Time_Of_First_Move_Touch)
+        .field("Move_Button_Touch_Number", &DarvikCharacter_Part2::Move_Button_Touch_Number)
+        .field("Zorev_Death_Number", &DarvikCharacter_Part2::Zorev_Death_Number)
+        .field("Running_Time_Check", &DarvikCharacter_Part2::Running_Time_Check)
+        .field("RunningVcamSize", &DarvikCharacter_Part2::RunningVcamSize)
+        .field("RunningEnableNumber", &DarvikCharacter_Part2::RunningEnableNumber)
+        .field("Chapter_Number", &DarvikCharacter_Part2::Chapter_Number)
+        .field("Animators_Objects", &DarvikCharacter_Part2::Animators_Objects)
+        .field("Zorev_Strike_Buttons", &DarvikCharacter_Part2::Zorev_Strike_Buttons)
+        .field("Failure", &DarvikCharacter_Part2::Failure)
+        .field("Slider_Passed", &DarvikCharacter_Part2::Slider_Passed)
+        .method("PointerDownLeft", &DarvikCharacter_Part2::PointerDownLeft)
+        .method("PointerUpLeft", &DarvikCharacter_Part2::PointerUpLeft)
+        .method("PointerDownRight", &DarvikCharacter_Part2::PointerDownRight)
+        .method("PointerUpRight", &DarvikCharacter_Part2::PointerUpRight)
+        .method("RunningEnable", &DarvikCharacter_Part2::RunningEnable)
+        .method("SetHeroAnimation", &DarvikCharacter_Part2::SetHeroAnimation)
+        .method("MoveButtonsDisable", &DarvikCharacter_Part2::MoveButtonsDisable)
+        .method("MoveButtonsEnable", &DarvikCharacter_Part2::MoveButtonsEnable)
+        .method("Audios_Unpause", &DarvikCharacter_Part2::Audios_Unpause)
+        .method("Audio_BGmusic_lvl_1_Mountain_Unpause", &DarvikCharacter_Part2::Audio_BGmusic_lvl_1_Mountain_Unpause)
+        .method("ObjectsInTheScenEnable", &DarvikCharacter_Part2::ObjectsInTheScenEnable)
+        .method("ObjectsInTheScenDisable", &DarvikCharacter_Part2::ObjectsInTheScenDisable)
+        .method("OtherGames", &DarvikCharacter_Part2::OtherGames)
+        .method("Aparat_Url", &DarvikCharacter_Part2::Aparat_Url)
+        .method("Youtube_Url", &DarvikCharacter_Part2::Youtube_Url)
+        .method("getRateToGame", &DarvikCharacter_Part2::getRateToGame)
+        .method("Loading_Delay", &DarvikCharacter_Part2::Loading_Delay)
+        .method("PickingUpAnimation", &DarvikCharacter_Part2::PickingUpAnimation)
+        .method("Escape_Slider", &DarvikCharacter_Part2::Escape_Slider)
+        .method("Strike_1_Button_Pushed", &DarvikCharacter_Part2::Strike_1_Button_Pushed)
+        .delayed("NextLevel", &DarvikCharacter_Part2::NextLevel)
+        .delayed("Failure_In_Escaping", &DarvikCharacter_Part2::Failure_In_Escaping)
+        .delayed("After_Strike_1", &DarvikCharacter_Part2::After_Strike_1)
+        .order(order::kFirst)
+        .validate(&DarvikCharacter_Part2::problem);
+    // ---- end of episode two hero ----
+
     // Persistent music and ambience players: the first copy of each becomes the run's shared player.
     r.script<BGmusic>("BGmusic");
     r.script<BGmusic_lvl_1_Mountain>("BGmusic_lvl_1_Mountain");
@@ -584,6 +852,19 @@ void registerGameScripts(Registry& r) {
     r.script<ZorevVideo_BG_Music>("ZorevVideo_BG_Music");
     r.script<BuidlingAmbient_1_Sound>("BuidlingAmbient_1_Sound");
     r.script<BuidlingAmbient_2_Sound>("BuidlingAmbient_2_Sound");
+    // Control scripts that pause, resume or restart the players when their objects become active.
+    r.script<BuildingAmbient_Pasuse>("BuildingAmbient_Pasuse")
+        .field("Set_Sound", &BuildingAmbient_Pasuse::Set_Sound)
+        .method("Pause_ambient", &BuildingAmbient_Pasuse::Pause_ambient)
+        .method("UnPause_ambient", &BuildingAmbient_Pasuse::UnPause_ambient);
+    r.script<Scary_Park_Ambient_Play>("Scary_Park_Ambient_Play")
+        .field("Ambient_Play", &Scary_Park_Ambient_Play::Ambient_Play);
+    r.script<Scary_Park_Ambient_Play_2>("Scary_Park_Ambient_Play_2")
+        .field("Ambient_Play", &Scary_Park_Ambient_Play_2::Ambient_Play);
+    r.script<Scary_Park_Ambient_Play_3>("Scary_Park_Ambient_Play_3")
+        .field("Ambient_Play", &Scary_Park_Ambient_Play_3::Ambient_Play);
+    r.script<Scary_Ambient_Play>("Scary_Ambient_Play")
+        .field("Ambient_Play", &Scary_Ambient_Play::Ambient_Play);
 }
 
 const Registry& gameRegistry() {

@@ -8,7 +8,8 @@
 
 namespace umbra {
 
-// Rebuilds a chapter scene (and the chapter menu) from the saved story keys when the scene starts.
+// Rebuilds a chapter scene (and the chapter menu) from the saved story keys when the scene starts. It
+// also owns the chapter entry save and the setters that scenes bind to the moments of the story.
 class SavedState_Of_Levels : public Script {
 public:
     std::vector<ObjectRef> BeforeAction;
@@ -24,8 +25,39 @@ public:
     int Chapter_Number_Save = 0;
     int After_Action_Target = 0;
 
+    // The entry-save decision runs in the creation step, so that it sees "LevelSave" before the hero's
+    // start step writes the scene's number into it.
+    void awake() override;
+    // Graphics, loading covers, the scene's rule table and the subtitles. The restoration starts right
+    // after the hero, so its rules hide before-objects before their own scripts start.
+    void start() override;
+
+    // Shows AfterAction[After_Action_Target].
+    void After_Action_Enable();
+    // The chapter entry save: every story key back to its seed value.
+    void First_Save_Game();
     // Applies "Graphic_Quality" to the cameras and the low-graphics objects.
     void Change_Graphics();
+
+    // Story-flag setters, bound in the scenes to the moments their names describe.
+    void HandelFounded_Set();
+    void LighterFounded_Set();
+    void FenceKeyFounded_Set();
+    void CircleSymbol_Founded_Set();
+    void CameraRoomDoor_Enable();
+    void GuardingSystem_Password();
+    void ControllRoomDoor_Enable();
+    void ElevatorButton_Pushed();
+    void Server_Turning_On();
+    void Zorev_Video_End_Save();
+    void Yelva_Mask_Save();
+    void Pottery_Paper_Save();
+    void Phone_Booth_Save();
+    void FlappyDisk_Save();
+    // Hints shown at most once per chapter entry.
+    void Elevator_Target_Help_Save();
+    void Elevator_Password_Target_Help_Save();
+    void Mirror_Target_Help_Save();
 };
 
 } // namespace umbra

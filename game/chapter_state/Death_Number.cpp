@@ -1,0 +1,15 @@
+#include "game/chapter_state/Death_Number.h"
+
+#include "engine/core/Game.h"
+#include "game/saved_state/SavedState.h"
+
+#include <string>
+
+namespace umbra {
+
+void Death_Number::start() {
+    if (Text* text = Death_Number_Text.get())
+        text->text = std::to_string(SavedState(game().store()).get(keys::ThirdGem_Death_Number));
+}
+
+} // namespace umbra

@@ -1,0 +1,357 @@
+#include "game/chapter_state/FoundObjects.h"
+
+#include "engine/core/Game.h"
+#include "game/chapter_state/KeyTrace.h"
+#include "game/chapter_state/SceneArray.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace umbra {
+
+namespace {
+
+struct FoundObject {
+    std::string_view name; // what its slot key holds
+    std::optional<keys::IntKey> flag;
+    int picture;
+};
+
+// By object code, the argument of FoundObjects_Save. The rest-room key shares the fence key's picture.
+constexpr std::array<FoundObject, 11> kObjects{{
+    {"WaterWellHandle", std::nullopt, 0},
+    {"Lighter", keys::LighterFounded, 1},
+    {"FenceKey", keys::FenceKeyFounded, 2},
+    {"TriangleSymbol", keys::TriangelSymbolFounded, 3},
+    {"CircleSymbol", keys::CircleSymbolFounded, 4},
+    {"SquareSymbol", keys::SquareSymbolFounded, 5},
+    {"Crowbar", keys::CrowbarFounded, 6},
+    {"RestRoomKey", keys::RestRoomKeyFounded, 2},
+    {"CardRank2", keys::CardRank2Founded, 7},
+    {"CardRank3", keys::CardRank3Founded, 8},
+    {"FloppyDisk", keys::FloppyDiskFounded, 9},
+}};
+
+constexpr int kFloppyDisk = 10;
+constexpr int kFloppyDiskSlot = 3;
+// The one scene where the rank-2 card opens its door from inside the panel's own objects.
+constexpr int kGuardingRoomScene = 23;
+
+struct Redrawn {
+    std::string_view name;
+    int picture;
+};
+
+// The names each slot redraws every frame. A slot holding a name its row lacks keeps the picture it was
+// given when the object was stored.
+constexpr std::array<Redrawn, 8> kSlot0Redrawn{{{"WaterWellHandle", 0},
+                                                {"Lighter", 1},
+                                                {"FenceKey", 2},
+                                                {"TriangleSymbol", 3},
+                                                {"RestRoomKey", 2},
+                                                {"Crowbar", 6},
+                                                {"CardRank2", 7},
+                                                {"CardRank3", 8}}};
+constexpr std::array<Redrawn, 10> kSlot1Redrawn{{{"WaterWellHandle", 0},
+                                                 {"Lighter", 1},
+                                                 {"FenceKey", 2},
+                                                 {"TriangleSymbol", 3},
+                                                 {"RestRoomKey", 2},
+                                                 {"Crowbar", 6},
+                                                 {"CardRank2", 7},
+                                                 {"CardRank3", 8},
+                                                 {"CircleSymbol", 4},
+                                                 {"SquareSymbol", 5}}};
+constexpr std::array<Redrawn, 1> kSlot3Redrawn{{{"FloppyDisk", 9}}};
+
+template <std::size_t N>
+std::optional<int> pictureOf(const std::array<Redrawn, N>& row, const std::string& name) {
+    for (const Redrawn& r : row)
+        if (r.name == name) return r.picture;
+    return std::nullopt;
+}
+
+keys::StringKey slotKey(int slot) {
+    return keys::ButtonStatusSlots[std::size_t(slot)];
+}
+
+} // namespace
+
+void FoundObjects::start() {
+    SavedState save(game().store());
+    traceKey(save, keys::WaterWellHandle);
+    traceKey(save, keys::TriangleSymbol);
+    for (keys::StringKey slot : keys::ButtonStatusSlots)
+        traceKey(save, slot);
+    if (Text* text = Target_Help_Text.get()) text->text = save.get(keys::Target_Help);
+}
+
+// A panel built with fewer slot buttons draws only those it has.
+void FoundObjects::update() {
+    SavedState save(game().store());
+    for (int slot = 0; slot < int(std::min<std::size_t>(ObjectsButtons.size(), 4)); ++slot)
+        redraw(slot, save.get(slotKey(slot)));
+}
+
+void FoundObjects::redraw(int slot, const std::string& content) {
+    if (content == kEmptySlot) {
+        setSlotPicture(slot, NoObject);
+        return;
+    }
+    std::optional<int> picture = slot == 0   ? pictureOf(kSlot0Redrawn, content)
+                                 : slot == 1 ? pictureOf(kSlot1Redrawn, content)
+                                 : slot == 3 ? pictureOf(kSlot3Redrawn, content)
+                                             : std::nullopt;
+    if (picture) setSlotPicture(slot, *picture);
+}
+
+void FoundObjects::setSlotPicture(int slot, int picture) {
+    if (const std::string* p = sceneElement(ObjectsImages, picture, *this, "ObjectsImages"))
+        setSlotPicture(slot, *p);
+}
+
+void FoundObjects::setSlotPicture(int slot, const std::string& picture) {
+    const ComponentRef<Button>* button = sceneElement(ObjectsButtons, slot, *this, "ObjectsButtons");
+    if (!button || !button->get()) return;
+    if (auto* image = (*button)->gameObject().getComponent<Image>()) image->picture = picture;
+}
+
+void FoundObjects::WaterWellSelect(int set) {
+    if (set == 0 || set == 1) WaterWell = set;
+}
+void FoundObjects::UnderTheTableSelect(int set) {
+    if (set == 0 || set == 1) UnderTheTable = set;
+}
+void FoundObjects::FenceLockSelect(int set) {
+    if (set == 0 || set == 1) FenceLock = set;
+}
+void FoundObjects::TrianglePlaceSelect(int set) {
+    if (set == 0 || set == 1) TrianglePlaceNumber = set;
+}
+void FoundObjects::CircleSymbolPuzzle(int set) {
+    if (set == 0 || set == 1) CircleSymbolPlace = set;
+}
+void FoundObjects::DrawerInInformationRoom(int set) {
+    if (set == 0 || set == 1) DeskDrawerSelect = set;
+}
+void FoundObjects::GuardingDoorCardReader(int set) {
+    if (set == 0 || set == 1) GuardingDoorCardReaderSelect = set;
+}
+void FoundObjects::ClosetInGuardingRoom(int set) {
+    if (set == 0 || set == 1) ClosetLockSelect = set;
+}
+void FoundObjects::ServerDoorCardReader(int set) {
+    if (set == 0 || set == 1) ServerDoorCardReaderSelect = set;
+}
+void FoundObjects::ControllDoorCardReader(int set) {
+    if (set == 0 || set == 1) ControllDoorCardReaderSelect = set;
+}
+void FoundObjects::Information_Monitor(int set) {
+    if (set == 0 || set == 1) Monitor_Server_On = set;
+}
+
+void FoundObjects::FoundObjects_Save(int Object_Code) {
+    if (Object_Code < 0 || Object_Code >= int(kObjects.size())) return;
+    const FoundObject& object = kObjects[std::size_t(Object_Code)];
+    SavedState save(game().store());
+    if (object.flag) save.set(*object.flag, 1);
+    log().debug(fmt::format("found {}", object.name));
+    // The floppy disk has a slot of its own and replaces whatever slot 3 held.
+    if (Object_Code == kFloppyDisk) {
+        setSlotPicture(kFloppyDiskSlot, object.picture);
+        save.set(slotKey(kFloppyDiskSlot), object.name);
+        return;
+    }
+    // With all four slots taken the object is dropped from the panel; its flag stays written.
+    for (int slot = 0; slot < 4; ++slot) {
+        if (save.get(slotKey(slot)) != kEmptySlot) continue;
+        setSlotPicture(slot, object.picture);
+        save.set(slotKey(slot), object.name);
+        if (Object_Code == 2 && slot == 0) save.set(keys::FenceKeyFounded, 1);
+        return;
+    }
+}
+
+void FoundObjects::Button0_Select() {
+    SavedState save(game().store());
+    auto holds = [&](std::string_view name) { return save.get(keys::ButtonStatus0) == name; };
+    if (holds("WaterWellHandle")) {
+        if (WaterWell == 1) {
+            save.set(keys::ButtonStatus0, kEmptySlot);
+            save.set(keys::WaterWellHandle, 0);
+            save.set(keys::HandelOnWaterWell, 1);
+            WaterWell = 0;
+            show(FullObjectAfterSelect, "FullObjectAfterSelect", {0, 1});
+            hide(SemiObjectBeforeSelect, "SemiObjectBeforeSelect", {0});
+            closePanel();
+        } else {
+            wrongSelect(0);
+        }
+    }
+    // The lighter lights the place under the table and stays in its slot.
+    if (holds("Lighter")) {
+        if (UnderTheTable == 1) {
+            UnderTheTable = 0;
+            show(FullObjectAfterSelect, "FullObjectAfterSelect", {0, 1});
+            hide(SemiObjectBeforeSelect, "SemiObjectBeforeSelect", {0});
+            playSound(1);
+            closePanel();
+        } else {
+            wrongSelect(0);
+        }
+    }
+    // The triangle symbol at the well only leaves the panel; away from it the tap does nothing.
+    if (holds("TriangleSymbol") && WaterWell == 1) {
+        save.set(keys::ButtonStatus0, kEmptySlot);
+        WaterWell = 0;
+    }
+    useCommonObjects(0);
+}
+
+void FoundObjects::Button1_Select() {
+    SavedState save(game().store());
+    auto holds = [&](std::string_view name) { return save.get(keys::ButtonStatus1) == name; };
+    if (holds("FenceKey")) {
+        if (FenceLock == 1) {
+            save.set(keys::ButtonStatus1, kEmptySlot);
+            show(FullObjectAfterSelect, "FullObjectAfterSelect", {2, 3, 4});
+            hide(SemiObjectBeforeSelect, "SemiObjectBeforeSelect", {1, 2});
+            save.set(keys::FenceUnlock, 1);
+            playSound(1);
+            closePanel();
+        } else {
+            wrongSelect(1);
+        }
+    }
+    if (holds("TriangleSymbol")) {
+        if (TrianglePlaceNumber == 1) {
+            save.set(keys::ButtonStatus1, kEmptySlot);
+            show(FullObjectAfterSelect, "FullObjectAfterSelect", {2, 3, 4, 5});
+            hide(SemiObjectBeforeSelect, "SemiObjectBeforeSelect", {1});
+            save.set(keys::TriangleSetInPlace, 1);
+            playSound(2);
+            closePanel();
+        } else {
+            wrongSelect(1);
+        }
+    }
+    if (holds("CircleSymbol")) {
+        if (CircleSymbolPlace == 1) {
+            save.set(keys::ButtonStatus1, kEmptySlot);
+            show(FullObjectAfterSelect, "FullObjectAfterSelect", {0});
+            hide(SemiObjectBeforeSelect, "SemiObjectBeforeSelect", {0});
+            save.set(keys::CircleSetInPlace, 1);
+            playSound(0);
+            closePanel();
+        } else {
+            wrongSelect(1);
+        }
+    }
+    useCommonObjects(1);
+}
+
+void FoundObjects::useCommonObjects(int slot) {
+    SavedState save(game().store());
+    const keys::StringKey key = slotKey(slot);
+    auto holds = [&](std::string_view name) { return save.get(key) == name; };
+    if (holds("Crowbar")) {
+        if (DeskDrawerSelect == 1) {
+            save.set(key, kEmptySlot);
+            DeskDrawerSelect = 0;
+            useAtPlace();
+            save.set(keys::Desk_Drawer_Opened, 1);
+        } else {
+            wrongSelect(slot);
+        }
+    }
+    // The rank-2 card opens a door and stays in its slot.
+    if (holds("CardRank2")) {
+        if (GuardingDoorCardReaderSelect == 1) {
+            GuardingDoorCardReaderSelect = 0;
+            if (game().currentSceneIndex() == kGuardingRoomScene) {
+                hide(SemiObjectBeforeSelect, "SemiObjectBeforeSelect", {2, 3});
+                show(FullObjectAfterSelect, "FullObjectAfterSelect", {2, 3});
+                playSound(1);
+                closePanel();
+            } else {
+                useAtPlace();
+                save.set(keys::GuardingRoom_Opened, 1);
+            }
+        } else {
+            wrongSelect(slot);
+        }
+    }
+    if (holds("RestRoomKey")) {
+        if (ClosetLockSelect == 1) {
+            save.set(key, kEmptySlot);
+            ClosetLockSelect = 0;
+            hide(SemiObjectBeforeSelect, "SemiObjectBeforeSelect", {0, 1});
+            show(FullObjectAfterSelect, "FullObjectAfterSelect", {0, 1});
+            closePanel();
+            save.set(keys::ClosetInGuardingRoom_Opened, 1);
+        } else {
+            wrongSelect(slot);
+        }
+    }
+    // The rank-3 card opens the server door and stays in its slot.
+    if (holds("CardRank3")) {
+        if (ServerDoorCardReaderSelect == 1) {
+            ServerDoorCardReaderSelect = 0;
+            useAtPlace();
+        } else {
+            wrongSelect(slot);
+        }
+    }
+}
+
+// Only the floppy disk has a use; it stays in its slot until the call-end scene empties it.
+void FoundObjects::Button3_Select() {
+    if (SavedState(game().store()).get(keys::ButtonStatus3) != "FloppyDisk") return;
+    if (Monitor_Server_On == 1) {
+        show(FullObjectAfterSelect, "FullObjectAfterSelect", {5});
+        playSound(3);
+        closePanel();
+    } else {
+        wrongSelect(3);
+    }
+}
+
+// Bound in the scenes; it has no effect.
+void FoundObjects::Invoke_Off_FoundObjects_Canvas() {}
+
+void FoundObjects::useAtPlace() {
+    hide(SemiObjectBeforeSelect, "SemiObjectBeforeSelect", {0, 1});
+    show(FullObjectAfterSelect, "FullObjectAfterSelect", {0, 1});
+    playSound(0);
+    closePanel();
+}
+
+void FoundObjects::closePanel() {
+    FoundObjectCanvas.hide();
+    OpenBackPackButton.show();
+}
+
+void FoundObjects::wrongSelect(int slot) {
+    if (const auto* animator = sceneElement(WrongButtonSelect, slot, *this, "WrongButtonSelect"))
+        if (FrameAnimator* a = animator->get()) a->setTrigger("WrongSelect");
+}
+
+void FoundObjects::show(const std::vector<ObjectRef>& list, std::string_view array,
+                        std::initializer_list<int> indices) {
+    for (int i : indices)
+        if (const ObjectRef* o = sceneElement(list, i, *this, array)) o->show();
+}
+
+void FoundObjects::hide(const std::vector<ObjectRef>& list, std::string_view array,
+                        std::initializer_list<int> indices) {
+    for (int i : indices)
+        if (const ObjectRef* o = sceneElement(list, i, *this, array)) o->hide();
+}
+
+void FoundObjects::playSound(int index) {
+    if (const auto* sound = sceneElement(SetObjectsSound, index, *this, "SetObjectsSound"))
+        if (AudioSource* s = sound->get()) s->play();
+}
+
+} // namespace umbra

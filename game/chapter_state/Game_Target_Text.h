@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Refs.h"
+#include "engine/core/Script.h"
+#include "engine/ui/Widgets.h"
+#include "game/chapter_state/FoundObjects.h"
+
+#include <string>
+
+namespace umbra {
+
+// A new objective hint: when its object becomes active it saves the hint, shows it on the panel and
+// hides its own object 4 s later.
+class Game_Target_Text : public Script {
+public:
+    ComponentRef<Text> Target_Text;
+    ComponentRef<FoundObjects> FoundObject_Code;
+    std::string Target_Text_String;
+
+    void start() override;
+    void DisActive_Object();
+};
+
+} // namespace umbra

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "engine/core/Game.h"
+#include "engine/core/Math.h"
+#include "game/audio/PersistentPlayer.h"
+#include "game/saved_state/SavedState.h"
+
+#include <string_view>
+
+namespace umbra {
+
+class SavedState_Of_Levels;
+
+namespace rules {
+
+// The restoration's numbered objects as the rule tables name them: B(i) is BeforeAction[i], A(i)
+// AfterAction[i] and FL(i) FirstLoading[i].
+struct Before {
+    int index;
+};
+struct After {
+    int index;
+};
+struct Cover {
+    int index;
+};
+constexpr Before B(int i) {
+    return {i};
+}
+constexpr After A(int i) {
+    return {i};
+}
+constexpr Cover FL(int i) {
+    return {i};
+}
+
+// Hero scales: facing right, and mirrored to face left.
+inline constexpr Vec3 kFacingRight{1, 1, 1};
+inline constexpr Vec3 kFacingLeft{-1, 1, 1};
+
+// The floors the hero is placed on: the building of chapter three, scene 3 and scene 39.
+inline constexpr float kBuildingFloor = -1.671906f;
+inline constexpr float kScene3Floor = -2.181904f;
+inline constexpr float kScene39Floor = 0.05512619f;
+
+} // namespace rules
+
+// What the rows of a scene's rule table act on: the restoration's numbered objects, the hero, the saved
+// keys and the persistent players. Every effect returns the rules, so that a row reads as one line.
+class SceneRules {
+public:
+    explicit SceneRules(SavedState_Of_Levels& restoration);
+
+    int key(keys::IntKey k) const { return save_.get(k); }
+    bool is(keys::IntKey k, int value) const { return key(k) == value; }
+
+    SceneRules& write(keys::IntKey k, int value);
+    SceneRules& write(keys::StringKey k, std::string_view value);
+    SceneRules& trace(keys::IntKey k);
+
+    template <class... Items> SceneRules& show(Items... items) {
+        (setActive(items, true), ...);
+        return *this;
+    }
+    template <class... Items> SceneRules& hide(Items... items) {
+        (setActive(items, false), ...);
+        return *this;
+    }
+    SceneRules& showEveryFirstLoading();
+
+    // World position and scale of the hero object; a row that names no scale keeps the hero's.
+    SceneRules& heroTo(Vec3 position);
+    SceneRules& heroScale(Vec3 scale);
+
+    template <class Player> SceneRules& pause() {
+        pausePlayer<Player>(game());
+        return *this;
+    }
+    template <class Player> SceneRules& resume() {
+        resumePlayer<Player>(game());
+        return *this;
+    }
+
+    // Sets After_Action_Target and schedules After_Action_Enable, which shows that A element then.
+    SceneRules& afterActionEnable(int target, double seconds);
+
+private:
+    Game& game() const;
+    void setActive(rules::Before b, bool on);
+    void setActive(rules::After a, bool on);
+    void setActive(rules::Cover c, bool on);
+
+    SavedState_Of_Levels* restoration_;
+    SavedState save_;
+};
+
+} // namespace umbra

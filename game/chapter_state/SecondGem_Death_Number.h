@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Refs.h"
+#include "engine/core/Script.h"
+#include "engine/ui/Widgets.h"
+
+namespace umbra {
+
+// Shows the deaths counted in the second-gem scene.
+class SecondGem_Death_Number : public Script {
+public:
+    ComponentRef<Text> Death_Number_Text;
+
+    void start() override;
+};
+
+} // namespace umbra

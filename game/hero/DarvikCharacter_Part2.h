@@ -1,0 +1,181 @@
+#pragma once
+
+#include "engine/animation/FrameAnimator.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Refs.h"
+#include "engine/core/Script.h"
+#include "engine/physics/Body2D.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/Widgets.h"
+#include "game/chapter_state/SceneArray.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace umbra {
+
+// The hero of every chapter scene of episode two: walking and running under the held on-screen
+// buttons, the camera zoom of a run, the story beats that tagged trigger areas start, the slow-motion
+// escape, the strike and the scene exits. One class serves every scene; the scene fills its arrays.
+//
+// The engine's SkeletonAnimation is at once the component, its track-0 clip player and its skeleton,
+// so the hero keeps the one reference `skeletonAnimation` for all three.
+class DarvikCharacter_Part2 : public Script {
+public:
+    std::string idleAnimationName;
+    std::string walkAnimationName;
+    std::string Running;
+    std::string Animation1;
+    std::string Animation2;
+    std::string Animation3;
+    std::string Animation4;
+    std::string Animation5;
+    std::string Animation6;
+    std::string Animation7;
+    std::string Strike_1;
+    std::string Death;
+    ComponentRef<AudioSource> FootStepes;
+    ComponentRef<AudioSource> FootStepesRunning;
+    ComponentRef<AudioSource> Breath;
+    float runWalkDuration = 1.5f;
+    ComponentRef<SkeletonAnimation> skeletonAnimation;
+    float SpeedRunning = 0;
+    float Speed = 0;
+    float HorizontalMove = 0;
+    bool MoveRight = false;
+    bool MoveLeft = false;
+    ComponentRef<Body2D> RB;
+    int BI = 0;
+    int Target_Level = 0;
+    // Below 2 the hero walks, from 2 on he runs.
+    int RunningNumber = 1;
+    float Character_X_Scale = 1;
+    float Character_Y_Scale = 1;
+    // The scene's own build index.
+    int Level_Number = 0;
+    std::vector<ObjectRef> ObjectsInScene;
+    int ObjectNumber = 0;
+    std::vector<ComponentRef<Button>> ObjectExisting;
+    std::vector<ComponentRef<Button>> ClickBox_1_Buttons;
+    std::vector<ComponentRef<Button>> ClickBox_2_Buttons;
+    std::vector<ComponentRef<Button>> ClickBox_3_Buttons;
+    std::vector<ObjectRef> ClickBox_1_Magnifires;
+    std::vector<ObjectRef> ClickBox_2_Magnifires;
+    std::vector<ObjectRef> ClickBox_3_Magnifires;
+    std::vector<std::string> ObjectExistingSprits;
+    std::vector<std::string> ObjectExistingStrings;
+    std::vector<ComponentRef<AudioSource>> Audios;
+    std::vector<ComponentRef<BoxCollider2D>> BoxColiders2D;
+    std::vector<ComponentRef<Text>> SubtiteleTexts;
+    std::vector<ComponentRef<Slider>> Scaping_Slideres;
+    ObjectRef Character;
+    ObjectRef LeftButton;
+    ObjectRef RightButton;
+    ObjectRef Strike_Button;
+    ObjectRef Loading;
+    ComponentRef<FollowCamera> vcam;
+    int ClickBox = 0;
+    int ClickBox_2 = 0;
+    int Audio_Number = 0;
+    // 1 while the hero is inside a hiding place; he counts as hidden until he first leaves one.
+    int Hiding = 1;
+    // Scaled seconds since the last press or release of a direction button, as far as the zoom counted.
+    float t = 0;
+    float NormalVcamSize = 0;
+    float Double_Running_Time = 1;
+    float Time_Of_First_Move_Touch = 0;
+    int Move_Button_Touch_Number = 0;
+    int Zorev_Death_Number = 0;
+    bool Running_Time_Check = true;
+    float RunningVcamSize = 0;
+    // 0: no running; 1: the run button toggles; 2: the scene is played running.
+    int RunningEnableNumber = 1;
+    int Chapter_Number = 1;
+    std::vector<ComponentRef<FrameAnimator>> Animators_Objects;
+    std::vector<ObjectRef> Zorev_Strike_Buttons;
+    // 0 from a slider broken free until the escape's check, 1 otherwise.
+    int Failure = 1;
+    int Slider_Passed = 0;
+
+    void start() override;
+    void update() override;
+    void fixedUpdate() override;
+    void onTriggerEnter(GameObject& other) override;
+    void onTriggerExit(GameObject& other) override;
+
+    // Movement and running (DarvikCharacter_Part2.cpp).
+    void PointerDownLeft();
+    void PointerUpLeft();
+    void PointerDownRight();
+    void PointerUpRight();
+    void RunningEnable();
+    void SetHeroAnimation(int AnimationNumber);
+    void MoveButtonsDisable();
+    void MoveButtonsEnable();
+    void Audios_Unpause();
+    void Audio_BGmusic_lvl_1_Mountain_Unpause();
+    void ObjectsInTheScenEnable();
+    void ObjectsInTheScenDisable();
+    void OtherGames();
+    void Aparat_Url();
+    void Youtube_Url();
+    void getRateToGame();
+
+    // Exits, escape and strike (DarvikCharacter_Part2_Exits.cpp).
+    void NextLevel();
+    void Loading_Delay(int Level_Number);
+    void PickingUpAnimation();
+    void Escape_Slider(int Slider_Number);
+    void Failure_In_Escaping();
+    void Strike_1_Button_Pushed();
+    void After_Strike_1();
+
+    // What is missing on the hero's own object for him to move, or an empty string.
+    std::string problem() const;
+
+private:
+    struct Rule;
+    static const std::vector<Rule>& enterRules();
+    static const std::vector<Rule>& leaveRules();
+
+    void Movement();
+    void walk(float velocity, float xScale, bool running);
+    void stand();
+    // One frame of the smoothstep ease between two camera sizes; `t` counts from the last press or release.
+    void zoom(float from, float to);
+
+    // The shorthands of the trigger rules.
+    void stop();
+    void exitTo(int buildIndex);
+    void strikeReset();
+    void zone(int number, bool on);
+    void sawBladeDeath(Vec3 scale);
+    void escapeBegin();
+    void setCharacterLocalPosition(Vec3 p);
+
+    // Elements of the scene arrays by the index a rule names. A scene that gives fewer elements than
+    // its tags use gets an error naming the array and the index; the rest of the rule goes on.
+    void setObject(int i, bool on);
+    void setStrikeButton(int i, bool on);
+    void hideArea(int i);
+    void sound(int i, void (AudioSource::*op)());
+    // The component at element i of a list of component references, or null with an error.
+    template <class T>
+    T* component(const std::vector<ComponentRef<T>>& list, int i, std::string_view array) const;
+    void emptyElement(std::string_view array, int i) const;
+};
+
+template <class T>
+T* DarvikCharacter_Part2::component(const std::vector<ComponentRef<T>>& list, int i,
+                                    std::string_view array) const {
+    const ComponentRef<T>* ref = sceneElement(list, i, *this, array);
+    if (!ref) return nullptr;
+    if (T* c = ref->get()) return c;
+    emptyElement(array, i);
+    return nullptr;
+}
+
+} // namespace umbra

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/Refs.h"
+#include "engine/core/Script.h"
+#include "engine/ui/Widgets.h"
+#include "game/chapter_state/SavedState_Of_Levels.h"
+
+#include <string>
+#include <vector>
+
+namespace umbra {
+
+// The pause panel of a chapter scene: slows time almost to a stop, offers the volume, frame-rate and
+// graphics settings, and reloads the scene, goes on or jumps to another after 2.4 s. Opening and
+// closing the panel itself is scene data; the code only scales time.
+class Pause_Panel : public Script {
+public:
+    // What NextLevel loads: kNextScene, kThisScene, or any other build index.
+    int Target_Level = 0;
+    ComponentRef<Slider> VolumeSlider;
+    // Marks of the frame-rate buttons 30, 60, 120; three, or none for a panel built without marks.
+    std::vector<ObjectRef> Fps_Buttons;
+    // Marks of graphics levels 0, 1, 2; three, or none.
+    std::vector<ObjectRef> Graphic_Buttons;
+    ComponentRef<SavedState_Of_Levels> SavedState_Of_Levels_Code;
+
+    static constexpr int kNextScene = 100;
+    static constexpr int kThisScene = 0;
+    // Not 0: scaled time, physics, clips and every pending delayed call run a thousand times slower.
+    static constexpr double kPausedTimeScale = 0.001;
+
+    void start() override;
+
+    void Pause();
+    void Resume();
+    void Loading_Delay(int Level_Number);
+    void NextLevel();
+    void changeVolume();
+    void Set_Graphic(int Graphic_Number);
+    void Set_Fps(int FrameRate_Number);
+
+    // The scene loader's check: each list of marks holds three objects or none.
+    static std::string problem(const Pause_Panel& panel);
+};
+
+} // namespace umbra

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Game.h"
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/EngineRegistry.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/store/Store.h"
+#include "game/ExecutionOrder.h"
+#include "game/ScriptRegistry.h"
+#include "game/saved_state/SavedState.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+
+namespace umbra::test {
+
+// Stands in for the hero of a chapter scene, which starts first: it reads "ArrivedInWaterWell" as the
+// hero does and writes "LevelSave" = Level_Number when that is set.
+class HeroStandIn : public Script {
+public:
+    int Level_Number = 0;
+    int ArrivedInWaterWellSeen = -1;
+
+    void start() override {
+        SavedState save(game().store());
+        ArrivedInWaterWellSeen = save.get(keys::ArrivedInWaterWell);
+        if (Level_Number != 0) save.set(keys::LevelSave, Level_Number);
+    }
+};
+
+inline const Registry& chapterTestRegistry() {
+    static Registry r;
+    static const bool done = [] {
+        registerEngineComponents(r);
+        registerGameScripts(r);
+        r.script<HeroStandIn>("HeroStandIn")
+            .field("Level_Number", &HeroStandIn::Level_Number)
+            .order(order::kFirst);
+        return true;
+    }();
+    (void)done;
+    return r;
+}
+
+// Episode two over the chapter-state fixture scenes, on an in-memory store.
+struct ChapterGame {
+    Store store{std::string(Store::kMemoryPath)};
+    HeadlessPlatform platform;
+    Game game{chapterTestRegistry(), store, platform,
+              BuildList::load(std::string(UMBRA_TEST_DIR) + "/fixtures/chapter_state/episode2/build.json")};
+    SavedState save{store};
+
+    ChapterGame() { log().clear(); }
+    void load(std::string_view json) {
+        game.adopt(SceneLoader(chapterTestRegistry()).loadText(json, "fixture.json", game));
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            game.frame(1.0 / 60);
+    }
+    GameObject& object(std::string_view path) {
+        GameObject* o = game.findPath(path);
+        if (!o) throw std::runtime_error(fmt::format("no object at {}", path));
+        return *o;
+    }
+    bool active(std::string_view path) { return object(path).activeInHierarchy(); }
+    template <class T> T& script(std::string_view path) {
+        T* t = object(path).getComponent<T>();
+        if (!t) throw std::runtime_error(fmt::format("no such script on {}", path));
+        return *t;
+    }
+    AudioSource& sound(std::string_view path) { return *object(path).getComponent<AudioSource>(); }
+};
+
+// The six persistent players, each a root object named after its class, playing a looping track.
+inline constexpr std::string_view kPlayersScene = R"({"objects": [
+    {"name": "BGmusic", "components": [{"type": "BGmusic"},
+        {"type": "AudioSource", "clip": "bg", "loop": true, "playOnEnable": true}]},
+    {"name": "BGmusic_lvl_1_Mountain", "components": [{"type": "BGmusic_lvl_1_Mountain"},
+        {"type": "AudioSource", "clip": "mountain", "loop": true, "playOnEnable": true}]},
+    {"name": "BGmusic_lvl_1_Creepy", "components": [{"type": "BGmusic_lvl_1_Creepy"},
+        {"type": "AudioSource", "clip": "creepy", "loop": true, "playOnEnable": true}]},
+    {"name": "ZorevVideo_BG_Music", "components": [{"type": "ZorevVideo_BG_Music"},
+        {"type": "AudioSource", "clip": "zorev", "loop": true, "playOnEnable": true}]},
+    {"name": "BuidlingAmbient_1_Sound", "components": [{"type": "BuidlingAmbient_1_Sound"},
+        {"type": "AudioSource", "clip": "ambient1", "loop": true, "playOnEnable": true}]},
+    {"name": "BuidlingAmbient_2_Sound", "components": [{"type": "BuidlingAmbient_2_Sound"},
+        {"type": "AudioSource", "clip": "ambient2", "loop": true, "playOnEnable": true}]}]})";
+
+// A scene with the restoration of `scene`: a hero at (7, 7, 7) with scale (2, 2, 2), `before` objects
+// B0..., `after` objects A0..., `covers` loading covers FL0... and `subs` subtitles Sub0..., each a root
+// object of that name.
+struct RestorationSetup {
+    int scene = 0;
+    int before = 0;
+    int after = 0;
+    int covers = 2;
+    int subs = 2;
+    bool objectsActive = true;
+    bool coversActive = true;
+    int firstLoadingEnable = 1;
+    // More fields of the restoration and more objects, each list starting with a comma.
+    std::string restorationFields = {};
+    std::string extraObjects = {};
+    // The components of B0, a JSON list.
+    std::string b0Components = {};
+};
+
+inline std::string restorationScene(const RestorationSetup& s) {
+    std::string objects = R"({"name": "Hero", "position": [7, 7, 7], "scale": [2, 2, 2]})";
+    auto add = [&](std::string_view prefix, int n, bool active) {
+        std::string paths;
+        for (int i = 0; i < n; ++i) {
+            std::string components = prefix == "B" && i == 0 && !s.b0Components.empty()
+                                         ? ", \"components\": " + s.b0Components
+                                         : "";
+            objects += fmt::format(R"(, {{"name": "{}{}", "active": {}{}}})", prefix, i, active, components);
+            paths += fmt::format(R"({}"/{}{}")", i ? ", " : "", prefix, i);
+        }
+        return "[" + paths + "]";
+    };
+    std::string before = add("B", s.before, s.objectsActive);
+    std::string after = add("A", s.after, s.objectsActive);
+    std::string covers = add("FL", s.covers, s.coversActive);
+    std::string subs = add("Sub", s.subs, true);
+    return fmt::format(R"({{"objects": [{}{},
+        {{"name": "Restoration", "components": [{{"type": "SavedState_Of_Levels", "SceneInBuildNumber": {},
+          "BeforeAction": {}, "AfterAction": {}, "DarvikCharacter": "/Hero", "Subs": {},
+          "FirstLoading_Enable": {}, "FirstLoading": {}{}}}]}}]}})",
+                       objects, s.extraObjects, s.scene, before, after, subs, s.firstLoadingEnable, covers,
+                       s.restorationFields);
+}
+
+} // namespace umbra::test
