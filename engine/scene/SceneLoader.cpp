@@ -56,6 +56,27 @@ const char* kindName(FieldKind k) {
     return "?";
 }
 
+json parseJson(std::string_view text, std::string_view fileName) {
+    try {
+        return json::parse(text, nullptr, true, true);
+    } catch (const json::parse_error& e) {
+        throw SceneError(
+            fmt::format("{}:{}: {}", fileName, lineColumn(text, e.byte == 0 ? 0 : e.byte - 1), e.what()));
+    }
+}
+
+std::string readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw SceneError(fmt::format("{}: cannot open the scene file", file.string()));
+    std::stringstream buf;
+    buf << in.rdbuf();
+    return buf.str();
+}
+
+json readJson(const std::filesystem::path& file) {
+    return parseJson(readFile(file), file.string());
+}
+
 } // namespace
 
 class SceneLoader::Loader final : public LoadContext {
@@ -69,8 +90,7 @@ public:
         for (const auto& key : root.items())
             if (key.key() != "objects" && key.key() != "comment")
                 throw SceneError(fmt::format("{}: unknown top-level key \"{}\"", file_, key.key()));
-        for (const auto& o : root["objects"])
-            build(o, nullptr);
+        buildRoots(root["objects"], 0);
         for (auto& d : deferred_) {
             current_ = d.owner;
             auto it = paths_.find(d.path);
@@ -88,6 +108,34 @@ public:
         }
         return std::move(staged_);
     }
+
+    // Root entries are objects, or {"include": "file.json"}: the objects of another file (a panel many
+    // scenes share), placed at the root with their own names, relative to the including file.
+    void buildRoots(const json& objects, int depth) {
+        for (const auto& o : objects) {
+            if (!o.is_object() || !o.contains("include")) {
+                build(o, nullptr);
+                continue;
+            }
+            if (!o["include"].is_string()) fail("include", "expected a file name");
+            for (const auto& [key, _] : o.items())
+                if (key != "include" && key != "comment")
+                    fail("include", fmt::format("unknown key \"{}\"", key));
+            if (depth >= kMaxIncludeDepth) fail("include", "files include each other too deeply");
+            std::filesystem::path file =
+                std::filesystem::path(file_).parent_path() / o["include"].get<std::string>();
+            json included = readJson(file);
+            if (!included.is_object() || !included.contains("objects") || !included["objects"].is_array())
+                fail("include",
+                     fmt::format("{}: expected an object with an \"objects\" array", file.string()));
+            std::string saved = file_;
+            file_ = file.string();
+            buildRoots(included["objects"], depth + 1);
+            file_ = saved;
+        }
+    }
+
+    static constexpr int kMaxIncludeDepth = 4;
 
     void resolve(std::string path, std::string field, std::function<void(GameObject&)> use) override {
         deferred_.push_back({current_, std::move(path), std::move(field), std::move(use)});
@@ -418,22 +466,12 @@ private:
 
 std::vector<std::shared_ptr<GameObject>> SceneLoader::load(const std::filesystem::path& file,
                                                            Game& game) const {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw SceneError(fmt::format("{}: cannot open the scene file", file.string()));
-    std::stringstream buf;
-    buf << in.rdbuf();
-    return loadText(buf.str(), file.string(), game);
+    return loadText(readFile(file), file.string(), game);
 }
 
 std::vector<std::shared_ptr<GameObject>> SceneLoader::loadText(std::string_view text,
                                                                std::string_view fileName, Game& game) const {
-    json root;
-    try {
-        root = json::parse(text, nullptr, true, true);
-    } catch (const json::parse_error& e) {
-        throw SceneError(
-            fmt::format("{}:{}: {}", fileName, lineColumn(text, e.byte == 0 ? 0 : e.byte - 1), e.what()));
-    }
+    json root = parseJson(text, fileName);
     try {
         return Loader(registry_, game, std::string(fileName)).run(root);
     } catch (const json::exception& e) {

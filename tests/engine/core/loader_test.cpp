@@ -66,6 +66,17 @@ TEST(SceneLoader, ReadsFieldsReferencesAndBindingsWithComments) {
     EXPECT_NE(std::find(Probe::journal.begin(), Probe::journal.end(), "t.Count7"), Probe::journal.end());
 }
 
+TEST(SceneLoader, IncludedPanelsJoinTheSceneAtItsRootWithTheirReferences) {
+    ProbeGame g;
+    std::string dir = std::string(UMBRA_TEST_DIR) + "/fixtures/engine/";
+    g.game.adopt(SceneLoader(probeRegistry()).load(dir + "with_prefab.json", g.game));
+    EXPECT_EQ(g.script("/Owner").other.get(), g.game.findPath("/Panel"));
+    EXPECT_EQ(g.script("/Panel").other.get(), g.game.findPath("/Panel/Inner"));
+    EXPECT_THROW(SceneLoader(probeRegistry())
+                     .loadText(R"({"objects": [{"include": "nowhere.json"}]})", dir + "inline.json", g.game),
+                 SceneError);
+}
+
 TEST(SceneLoader, EveryBuildListSceneOfTheFixturesResolvesOrFailsCleanly) {
     ProbeGame g;
     SceneLoader loader(probeRegistry());
