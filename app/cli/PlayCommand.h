@@ -4,7 +4,8 @@
 
 namespace umbra {
 
-// `play [--episode 1|2] [--store PATH]`: the game for a player.
+// `play [--episode 1|2] [--store PATH] [--size WxH] [--shot-after SECONDS PATH]`: the game in a window.
+// Also lets the scenario command `shot` draw through the window's renderer.
 void addPlayCommand(CLI::App& app);
 
 } // namespace umbra

@@ -1,0 +1,32 @@
+#include "app/sdl/AssetFinder.h"
+
+#include <string>
+#include <system_error>
+
+namespace umbra::sdl {
+
+std::optional<std::filesystem::path>
+AssetFinder::find(std::string_view name, std::string_view folder,
+                  std::initializer_list<std::string_view> extensions) const {
+    if (name.empty() || episodeDir_.empty()) return std::nullopt;
+    for (const auto& base : {episodeDir_ / folder, episodeDir_.parent_path() / folder}) {
+        std::filesystem::path plain = base / std::string(name);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(plain, ec)) return plain;
+        for (std::string_view ext : extensions) {
+            std::filesystem::path withExt = base / (std::string(name) + std::string(ext));
+            if (std::filesystem::is_regular_file(withExt, ec)) return withExt;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> AssetFinder::picture(std::string_view name) const {
+    return find(name, "pictures", {".png", ".jpg"});
+}
+
+std::optional<std::filesystem::path> AssetFinder::sound(std::string_view name) const {
+    return find(name, "sounds", {".ogg", ".wav"});
+}
+
+} // namespace umbra::sdl

@@ -1,0 +1,48 @@
+#include "app/sdl/FillCache.h"
+
+#include "app/sdl/Shapes.h"
+
+#include <cmath>
+#include <vector>
+
+namespace umbra::sdl {
+
+namespace {
+// Below this many pixels a blended fill costs less than keeping a texture for it.
+constexpr int kSmallest = 128 * 128;
+constexpr std::uint64_t kKeepFrames = 60;
+} // namespace
+
+void FillCache::fill(const SDL_FRect& rect, SDL_Color color) {
+    SDL_Rect r{int(std::lround(rect.x)), int(std::lround(rect.y)), int(std::lround(rect.w)),
+               int(std::lround(rect.h))};
+    if (color.a == 255 || color.a == 0 || r.w * r.h < kSmallest) {
+        if (color.a != 0) fillRect(renderer_, rect, color);
+        return;
+    }
+    std::uint32_t argb = (std::uint32_t(color.a) << 24) | (std::uint32_t(color.r) << 16) |
+                         (std::uint32_t(color.g) << 8) | color.b;
+    auto key = std::make_tuple(r.w, r.h, argb);
+    Entry& e = fills_[key];
+    if (!e.texture) {
+        e.texture.reset(
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, r.w, r.h));
+        if (!e.texture) {
+            fills_.erase(key);
+            fillRect(renderer_, rect, color);
+            return;
+        }
+        std::vector<std::uint32_t> pixels(std::size_t(r.w) * std::size_t(r.h), argb);
+        SDL_UpdateTexture(e.texture.get(), nullptr, pixels.data(), r.w * int(sizeof(std::uint32_t)));
+        SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+    }
+    e.lastUsed = frame_;
+    SDL_RenderCopy(renderer_, e.texture.get(), nullptr, &r);
+}
+
+void FillCache::endFrame() {
+    ++frame_;
+    std::erase_if(fills_, [&](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
+}
+
+} // namespace umbra::sdl

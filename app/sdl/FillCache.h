@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/sdl/SdlHandles.h"
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+
+namespace umbra::sdl {
+
+// Translucent rectangles (a panel's dimming, a fading cover) drawn as textures of their size and
+// colour: the software renderer copies those several times faster than it blends a fill.
+class FillCache {
+public:
+    explicit FillCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    void fill(const SDL_FRect& rect, SDL_Color color);
+    // Drops the textures not used for a while; once per frame.
+    void endFrame();
+
+private:
+    struct Entry {
+        TexturePtr texture;
+        std::uint64_t lastUsed = 0;
+    };
+    SDL_Renderer* renderer_;
+    std::map<std::tuple<int, int, std::uint32_t>, Entry> fills_;
+    std::uint64_t frame_ = 0;
+};
+
+} // namespace umbra::sdl

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/sdl/CanvasMapping.h"
+#include "app/sdl/SceneRenderer.h"
+
+#include <SDL.h>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace umbra {
+class Game;
+class GameObject;
+} // namespace umbra
+
+namespace umbra::sdl {
+
+// The player's input, as the game takes it: touch and the mouse go through the engine's hit testing
+// to the bindings (pointer positions in canvas pixels, handled in the next frame's input phase); keys
+// press the tagged on-screen buttons (ShortcutTags.h). Focus changes reach the game (which commits
+// the store on a loss) and the scripts; closing the window quits the game.
+class InputRouter {
+public:
+    explicit InputRouter(Game& game) : game_(game) {}
+
+    // `windowWidth` x `windowHeight`: the window's size in the units of its mouse events.
+    void handle(const SDL_Event& event, float windowWidth, float windowHeight);
+    bool closeRequested() const { return close_; }
+    InputMarks marks() const;
+
+private:
+    struct HeldKey {
+        SDL_Scancode key;
+        std::weak_ptr<GameObject> button;
+    };
+
+    void pointerDown(Vec2 screen);
+    void pointerMove(Vec2 screen);
+    void pointerUp(Vec2 screen);
+    void keyDown(const SDL_KeyboardEvent& key);
+    void keyUp(const SDL_KeyboardEvent& key);
+    void press(SDL_Scancode key, GameObject* button);
+    void release(SDL_Scancode key, bool click);
+    void moveFocus(int step);
+    GameObject* focusedButton() const;
+    GameObject* tagged(std::string_view tag) const;
+    void loseFocus();
+    void quit();
+
+    Game& game_;
+    CanvasMapping mapping_;
+    bool pointerHeld_ = false;
+    std::optional<SDL_FingerID> finger_;
+    Vec2 lastPointer_{};
+    std::weak_ptr<GameObject> pointerTarget_;
+    std::vector<HeldKey> held_;
+    std::weak_ptr<GameObject> focus_;
+    bool close_ = false;
+};
+
+} // namespace umbra::sdl

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace umbra::sdl {
+
+struct WindowSize {
+    int width = 1280;
+    int height = 720;
+};
+
+struct PlayOptions {
+    int episode = 2;
+    std::string store; // empty: the episode's own save file
+    WindowSize size;
+    // Take a picture after this many seconds of play, then quit.
+    std::optional<double> shotAfter;
+    std::filesystem::path shotFile;
+};
+
+// "1280x720" -> 1280 x 720; both sides 1 to 16384. Throws std::invalid_argument saying what is wrong.
+WindowSize parseWindowSize(std::string_view text);
+// Seconds of play before the picture: a number, 0 or more. Throws std::invalid_argument.
+double parseShotDelay(std::string_view text);
+
+} // namespace umbra::sdl

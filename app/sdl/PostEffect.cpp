@@ -1,0 +1,84 @@
+#include "app/sdl/PostEffect.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/core/Game.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace umbra::sdl {
+
+namespace {
+
+// A third of the pixels carry grain; the others stay clear, which the renderer copies fastest.
+constexpr float kGrainShare = 0.33f;
+constexpr float kGrainAlpha = 0.11f;
+constexpr float kVignetteDarkest = 0.85f;
+
+} // namespace
+
+float postProcessStrength(const Game& game) {
+    if (game.qualityLevel() <= 0) return 0;
+    float strength = 0;
+    for (const auto& o : game.objects()) {
+        if (o->destroyed() || !o->activeInHierarchy()) continue;
+        if (!o->getComponent<Camera>() && !o->getComponent<FollowCamera>()) continue;
+        auto* layer = o->getComponent<PostProcessLayer>();
+        auto* volume = o->getComponent<PostProcessVolume>();
+        if (layer && layer->enabled() && volume && volume->enabled())
+            strength = std::max(strength, std::clamp(volume->weight, 0.0f, 1.0f));
+    }
+    return strength;
+}
+
+void PostEffect::prepare(Uint8 alpha, int width, int height) {
+    if (alpha == alpha_ && width == width_ && height == height_ && layers_[0]) return;
+    alpha_ = alpha;
+    width_ = width;
+    height_ = height;
+    const float strength = float(alpha) / 255;
+
+    // Dark towards the corners, following the screen's shape.
+    std::vector<float> vignette(std::size_t(width) * std::size_t(height));
+    for (int y = 0; y < height; ++y) {
+        float dy = (float(y) + 0.5f) / float(height) * 2 - 1;
+        for (int x = 0; x < width; ++x) {
+            float dx = (float(x) + 0.5f) / float(width) * 2 - 1;
+            float t = std::clamp((std::sqrt((dx * dx + dy * dy) / 2) - 0.3f) / 0.7f, 0.0f, 1.0f);
+            vignette[std::size_t(y) * std::size_t(width) + std::size_t(x)] =
+                t * t * (3 - 2 * t) * kVignetteDarkest * strength;
+        }
+    }
+    // A fixed seed: the grain is part of the look, and screenshots must repeat.
+    std::mt19937 rng(20261222);
+    std::uniform_real_distribution<float> unit(0, 1);
+    std::vector<Uint32> pixels(vignette.size());
+    for (auto& layer : layers_) {
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            // Grain (grey, its own alpha) over the black vignette.
+            float grain = unit(rng) < kGrainShare ? kGrainAlpha * strength : 0;
+            float grey = unit(rng);
+            float a = grain + vignette[i] * (1 - grain);
+            float v = a > 0 ? grey * grain / a : 0;
+            auto c = Uint32(std::lround(v * 255));
+            pixels[i] = (Uint32(std::lround(a * 255)) << 24) | (c << 16) | (c << 8) | c;
+        }
+        layer.reset(
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
+        if (!layer) return;
+        SDL_UpdateTexture(layer.get(), nullptr, pixels.data(), width * int(sizeof(Uint32)));
+        SDL_SetTextureBlendMode(layer.get(), SDL_BLENDMODE_BLEND);
+    }
+}
+
+void PostEffect::apply(float strength, int width, int height, std::uint64_t frame) {
+    if (strength <= 0 || width <= 0 || height <= 0) return;
+    prepare(Uint8(std::lround(std::clamp(strength, 0.0f, 1.0f) * 255)), width, height);
+    // The grain changes every frame; the same frame always shows the same layer.
+    if (SDL_Texture* layer = layers_[std::size_t(frame % kLayers)].get())
+        SDL_RenderCopy(renderer_, layer, nullptr, nullptr);
+}
+
+} // namespace umbra::sdl

@@ -1,0 +1,299 @@
+#include "app/sdl/SceneRenderer.h"
+
+#include "app/sdl/Shapes.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/core/Game.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace umbra::sdl {
+
+namespace {
+
+// The tints of a button in its states, as touch interfaces usually show them.
+constexpr Color kPressedTint{0.78f, 0.78f, 0.78f, 1};
+constexpr Color kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
+constexpr Color kFocusColor{1.0f, 0.85f, 0.2f, 1};
+
+Color operator*(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+const Canvas* canvasOf(const GameObject& o) {
+    for (const GameObject* p = &o; p; p = p->parent())
+        if (auto* c = p->getComponent<Canvas>()) return c;
+    return nullptr;
+}
+
+template <class C> const C* enabledComponent(const GameObject& o) {
+    auto* c = o.getComponent<C>();
+    return c && c->enabled() ? c : nullptr;
+}
+
+SDL_FPoint project(const Affine& m, const WorldView& view, float x, float y) {
+    Vec3 w = m.apply({x, y, 0});
+    return view.toScreen(w.x, w.y);
+}
+
+// Whether the local rectangle (x0, y0)-(x1, y1) of an object lands on the screen; labels may reach a
+// little past their shapes.
+bool onScreen(const Affine& m, const WorldView& view, float x0, float y0, float x1, float y1) {
+    constexpr float kMargin = 120;
+    float left = 1e30f, right = -1e30f, top = 1e30f, bottom = -1e30f;
+    for (SDL_FPoint p : {project(m, view, x0, y0), project(m, view, x1, y0), project(m, view, x1, y1),
+                         project(m, view, x0, y1)}) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    return right >= -kMargin && left <= view.width + kMargin && bottom >= -kMargin &&
+           top <= view.height + kMargin;
+}
+
+// The state tint of an element: its own button's, or that of the button it labels.
+Color stateTint(const GameObject& o, const InputMarks& marks) {
+    Color tint;
+    const GameObject* owner = nullptr;
+    for (const GameObject* p : {&o, static_cast<const GameObject*>(o.parent())}) {
+        if (p &&
+            (p->getComponent<Button>() || p->getComponent<EventTrigger>() || p->getComponent<Slider>())) {
+            owner = p;
+            break;
+        }
+    }
+    if (!owner) return tint;
+    if (auto* b = owner->getComponent<Button>(); b && (!b->interactable || !b->enabled()))
+        return kDisabledTint;
+    if (owner == marks.pressed) return kPressedTint;
+    return tint;
+}
+
+std::string skeletonLabel(const GameObject& o, const SkeletonAnimation* skeleton) {
+    if (!skeleton || skeleton->currentClip().empty()) return o.name();
+    return o.name() + "\n" + skeleton->currentClip();
+}
+
+} // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, GlyphCache& glyphs, AssetFinder finder)
+    : renderer_(renderer), text_(renderer, glyphs), fills_(renderer), pictures_(renderer, std::move(finder)),
+      post_(renderer) {}
+
+void SceneRenderer::draw(Game& game, int width, int height, const InputMarks& marks) {
+    WorldView view = findWorldView(game, float(width), float(height));
+    SDL_Color bg = toSdl(view.background);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(renderer_);
+
+    drawWorld(game, view);
+    post_.apply(postProcessStrength(game), width, height, game.time().frame);
+    drawCanvases(game, float(width), float(height), marks);
+    drawGuiLabels(game, float(height));
+    text_.endFrame();
+    fills_.endFrame();
+}
+
+void SceneRenderer::worldLabel(const std::string& text, SDL_FPoint centre, float height) {
+    int pixels = std::clamp(int(height / 40), 10, 28);
+    SDL_FRect box{centre.x - 200, centre.y - float(pixels), 400, float(pixels) * 2};
+    text_.draw(text, {"", pixels, 4, true}, box, SDL_Color{255, 255, 255, 235});
+}
+
+void SceneRenderer::drawWorld(const Game& game, const WorldView& view) {
+    struct Item {
+        const GameObject* object;
+        int order;
+        float z;
+        std::uint64_t serial;
+    };
+    std::vector<Item> items;
+    for (const auto& o : game.objects()) {
+        if (o->destroyed() || !o->activeInHierarchy() || canvasOf(*o)) continue;
+        const Sprite* sprite = enabledComponent<Sprite>(*o);
+        if (!sprite && !enabledComponent<SkeletonAnimation>(*o)) continue;
+        items.push_back(
+            {o.get(), sprite ? sprite->sortingOrder : 0, o->transform().position().z, o->serial()});
+    }
+    // Far objects first; a higher sorting order over everything of a lower one.
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;
+        return a.serial < b.serial;
+    });
+    for (const Item& it : items) {
+        const SkeletonAnimation* skeleton = enabledComponent<SkeletonAnimation>(*it.object);
+        std::string label = skeletonLabel(*it.object, skeleton);
+        if (enabledComponent<Sprite>(*it.object))
+            drawSprite(*it.object, view, label);
+        else
+            drawFigure(*it.object, view, label);
+    }
+}
+
+void SceneRenderer::drawSprite(const GameObject& o, const WorldView& view, const std::string& label) {
+    const Sprite& s = *o.getComponent<Sprite>();
+    Affine m = o.transform().localToWorld();
+    float hw = s.size.x / 2, hh = s.size.y / 2;
+    if (!onScreen(m, view, -hw, -hh, hw, hh)) return;
+    std::array<SDL_FPoint, 4> corners = {project(m, view, -hw, hh), project(m, view, hw, hh),
+                                         project(m, view, hw, -hh), project(m, view, -hw, -hh)};
+    // Most of a scene stands upright: those take the renderer's rectangle paths, far cheaper than
+    // triangles in the software renderer.
+    const bool upright = o.transform().rotation() == 0;
+    SDL_FRect box{std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y),
+                  std::abs(corners[2].x - corners[0].x), std::abs(corners[2].y - corners[0].y)};
+    if (SDL_Texture* t = s.picture.empty() ? nullptr : pictures_.texture(s.picture)) {
+        SDL_Color tint = toSdl(s.color);
+        if (!upright) {
+            texturedQuad(renderer_, t, corners, tint);
+            return;
+        }
+        Vec3 scale = o.transform().lossyScale();
+        int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+        SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(t, tint.a);
+        SDL_RenderCopyExF(renderer_, t, nullptr, &box, 0, nullptr, SDL_RendererFlip(flip));
+        return;
+    }
+    Color c = s.color.clamped();
+    SDL_Color fill = toSdl({c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, c.a});
+    if (upright) {
+        fills_.fill(box, fill);
+        outlineRect(renderer_, box, toSdl(c), 1);
+    } else {
+        fillQuad(renderer_, corners, fill);
+        outlinePolygon(renderer_, corners, toSdl(c));
+    }
+    worldLabel(label, project(m, view, 0, 0), view.height);
+}
+
+void SceneRenderer::drawFigure(const GameObject& o, const WorldView& view, const std::string& label) {
+    // A standing figure two units high centred on the object, its face on the side of the object's +x
+    // axis: a negative horizontal scale turns it to the left, as it mirrors the hero's picture.
+    Affine m = o.transform().localToWorld();
+    if (!onScreen(m, view, -0.62f, -1.0f, 0.62f, 1.3f)) return;
+    const SDL_Color body{96, 140, 190, 235}, head{222, 200, 170, 245}, nose{250, 120, 60, 255};
+    std::array<SDL_FPoint, 4> torso = {project(m, view, -0.35f, 0.5f), project(m, view, 0.35f, 0.5f),
+                                       project(m, view, 0.35f, -1.0f), project(m, view, -0.35f, -1.0f)};
+    if (o.transform().rotation() == 0)
+        fillRect(renderer_,
+                 {std::min(torso[0].x, torso[2].x), std::min(torso[0].y, torso[2].y),
+                  std::abs(torso[2].x - torso[0].x), std::abs(torso[2].y - torso[0].y)},
+                 body);
+    else
+        fillQuad(renderer_, torso, body);
+    std::array<SDL_FPoint, 20> ring;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        float a = float(i) / float(ring.size()) * 6.2831853f;
+        ring[i] = project(m, view, 0.3f * std::cos(a), 0.72f + 0.28f * std::sin(a));
+    }
+    fillPolygon(renderer_, ring, head);
+    std::array<SDL_FPoint, 3> pointer = {project(m, view, 0.22f, 0.86f), project(m, view, 0.62f, 0.72f),
+                                         project(m, view, 0.22f, 0.58f)};
+    fillPolygon(renderer_, pointer, nose);
+    worldLabel(label, project(m, view, 0, 1.25f), view.height);
+}
+
+void SceneRenderer::drawCanvases(const Game& game, float width, float height, const InputMarks& marks) {
+    struct Item {
+        const GameObject* object;
+        const Canvas* root;
+        int order;
+    };
+    std::vector<Item> items;
+    for (const auto& o : game.objects()) {
+        if (o->destroyed() || !o->activeInHierarchy()) continue;
+        const Canvas* nearest = canvasOf(*o);
+        if (!nearest || !nearest->enabled()) continue;
+        const Canvas* root = nearest;
+        for (const GameObject* p = &nearest->gameObject(); p; p = p->parent())
+            if (auto* c = p->getComponent<Canvas>()) root = c;
+        items.push_back({o.get(), root, nearest->sortingOrder});
+    }
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item& a, const Item& b) { return a.order < b.order; });
+    for (const Item& it : items)
+        drawElement(*it.object, CanvasMapping::fit(it.root->referenceResolution, width, height), marks);
+}
+
+void SceneRenderer::drawElement(const GameObject& o, const CanvasMapping& mapping, const InputMarks& marks) {
+    Vec3 p = o.transform().position();
+    Vec3 s = o.transform().lossyScale();
+    Vec2 size = o.transform().size();
+    SDL_FRect rect = mapping.rect({p.x, p.y}, {std::abs(size.x * s.x), std::abs(size.y * s.y)});
+    // Degrees about the axis facing the viewer, counter-clockwise as the player sees it.
+    double angle = -double(o.transform().rotation());
+    int flip = (s.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (s.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    Color tint = stateTint(o, marks);
+
+    const Image* image = enabledComponent<Image>(o);
+    if (image) {
+        SDL_Color c = toSdl(image->color.clamped() * tint);
+        if (SDL_Texture* t = image->picture.empty() ? nullptr : pictures_.texture(image->picture)) {
+            SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(t, c.a);
+            SDL_RenderCopyExF(renderer_, t, nullptr, &rect, angle, nullptr, SDL_RendererFlip(flip));
+        } else if (angle == 0) {
+            fills_.fill(rect, c);
+        } else {
+            SDL_FPoint centre{rect.x + rect.w / 2, rect.y + rect.h / 2};
+            double a = angle * 3.14159265358979 / 180;
+            float cs = float(std::cos(a)), sn = float(std::sin(a));
+            std::array<SDL_FPoint, 4> q;
+            const float hx[4] = {-1, 1, 1, -1}, hy[4] = {-1, -1, 1, 1};
+            for (std::size_t i = 0; i < 4; ++i) {
+                float x = hx[i] * rect.w / 2, y = hy[i] * rect.h / 2;
+                q[i] = {centre.x + x * cs - y * sn, centre.y + x * sn + y * cs};
+            }
+            fillQuad(renderer_, q, c);
+        }
+        if (!image->picture.empty() && !pictures_.texture(image->picture)) {
+            // A named picture that is not there: mark the place and say what belongs in it.
+            outlineRect(renderer_, rect, SDL_Color{255, 255, 255, Uint8(c.a / 2)}, 1);
+            int pixels = std::clamp(int(rect.h / 5), 9, 18);
+            text_.draw(o.name(), {"", pixels, 0}, {rect.x + 3, rect.y + 2, rect.w - 6, rect.h - 4},
+                       SDL_Color{255, 255, 255, Uint8(c.a * 3 / 4)});
+        }
+    }
+    if (enabledComponent<Slider>(o)) drawSlider(o, rect, tint, image != nullptr);
+    if (const Text* text = enabledComponent<Text>(o)) {
+        int pixels = int(std::lround(float(text->fontSize) * mapping.scale * std::abs(s.y)));
+        text_.draw(text->text, {text->font, pixels, text->alignment}, rect,
+                   toSdl(text->color.clamped() * tint), angle, s.x < 0);
+    }
+    if (&o == marks.focused)
+        outlineRect(renderer_, rect, toSdl(kFocusColor), std::max(2.0f, mapping.scale * 4));
+}
+
+void SceneRenderer::drawSlider(const GameObject& o, const SDL_FRect& rect, Color tint, bool hasImage) {
+    const Slider& s = *o.getComponent<Slider>();
+    float span = s.maxValue - s.minValue;
+    float f = span != 0 ? std::clamp((s.value() - s.minValue) / span, 0.0f, 1.0f) : 0;
+    float trackH = std::max(2.0f, rect.h * 0.3f);
+    SDL_FRect track{rect.x, rect.y + (rect.h - trackH) / 2, rect.w, trackH};
+    if (!hasImage) fills_.fill(track, toSdl(Color{0.2f, 0.2f, 0.24f, 0.9f} * tint));
+    fillRect(renderer_, {track.x, track.y, track.w * f, track.h},
+             toSdl(Color{0.85f, 0.85f, 0.92f, 1} * tint));
+    SDL_FPoint knob{rect.x + rect.w * f, rect.y + rect.h / 2};
+    float radius = std::max(3.0f, rect.h * 0.45f);
+    fillCircle(renderer_, knob, radius + 1.5f, toSdl(Color{0.1f, 0.1f, 0.12f, 0.9f} * tint));
+    fillCircle(renderer_, knob, radius, toSdl(Color{1, 1, 1, 1} * tint));
+}
+
+void SceneRenderer::drawGuiLabels(Game& game, float height) {
+    gui_.clear();
+    game.drawGui(gui_);
+    int pixels = std::clamp(int(height / 36), 12, 40);
+    for (const auto& l : gui_.labels()) {
+        SDL_FRect box{l.x, l.y, l.width, l.height};
+        text_.draw(l.text, {"", pixels, 0, true}, box, SDL_Color{255, 255, 255, 255});
+    }
+}
+
+} // namespace umbra::sdl

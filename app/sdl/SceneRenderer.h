@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/sdl/AssetFinder.h"
+#include "app/sdl/CanvasMapping.h"
+#include "app/sdl/FillCache.h"
+#include "app/sdl/GlyphCache.h"
+#include "app/sdl/PictureCache.h"
+#include "app/sdl/PostEffect.h"
+#include "app/sdl/TextRenderer.h"
+#include "app/sdl/WorldView.h"
+#include "engine/ui/Gui.h"
+
+namespace umbra {
+class Game;
+class GameObject;
+} // namespace umbra
+
+namespace umbra::sdl {
+
+// What the player's input adds to the picture.
+struct InputMarks {
+    const GameObject* pressed = nullptr; // the element held by a finger, the mouse or a shortcut key
+    const GameObject* focused = nullptr; // the button that Enter presses
+};
+
+// Draws the running scene: the world through the camera (pictures, or placeholder shapes with the
+// objects' names), the camera's post-processing, every canvas scaled from its reference resolution,
+// and the scripts' interface labels. The window and the screenshots share it.
+class SceneRenderer {
+public:
+    SceneRenderer(SDL_Renderer* renderer, GlyphCache& glyphs, AssetFinder finder);
+
+    // One frame into the renderer's target, `width` x `height` output pixels. Runs the scripts'
+    // interface draw.
+    void draw(Game& game, int width, int height, const InputMarks& marks = {});
+
+private:
+    void drawWorld(const Game& game, const WorldView& view);
+    void drawSprite(const GameObject& o, const WorldView& view, const std::string& label);
+    void drawFigure(const GameObject& o, const WorldView& view, const std::string& label);
+    void drawCanvases(const Game& game, float width, float height, const InputMarks& marks);
+    void drawElement(const GameObject& o, const CanvasMapping& mapping, const InputMarks& marks);
+    void drawSlider(const GameObject& o, const SDL_FRect& rect, Color tint, bool hasImage);
+    void drawGuiLabels(Game& game, float height);
+    void worldLabel(const std::string& text, SDL_FPoint centre, float height);
+
+    SDL_Renderer* renderer_;
+    TextRenderer text_;
+    FillCache fills_;
+    PictureCache pictures_;
+    PostEffect post_;
+    Gui gui_;
+};
+
+} // namespace umbra::sdl

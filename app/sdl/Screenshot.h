@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/sdl/AssetFinder.h"
+#include "app/sdl/GlyphCache.h"
+#include "app/sdl/SceneRenderer.h"
+
+#include <filesystem>
+
+namespace umbra {
+class Game;
+}
+
+namespace umbra::sdl {
+
+// The size of the pictures that the scenario command `shot` takes.
+inline constexpr int kScenarioShotWidth = 960;
+inline constexpr int kScenarioShotHeight = 540;
+
+// Draws the running game as the window shows it into a surface of `width` x `height` with SDL's
+// software renderer (no display needed) and returns it, in RGB24. Throws SdlError when SDL cannot.
+SurfacePtr renderOffscreen(Game& game, int width, int height, const AssetFinder& finder, GlyphCache& glyphs,
+                           const InputMarks& marks = {});
+
+// renderOffscreen, written to a PNG file. Throws SdlError when the file cannot be written.
+void saveScreenshot(Game& game, const std::filesystem::path& file, int width, int height,
+                    const AssetFinder& finder, GlyphCache& glyphs, const InputMarks& marks = {});
+
+// Lets the scenario command `shot NAME.png` draw through the window's drawing code.
+void installScenarioShooter();
+
+} // namespace umbra::sdl

@@ -1,0 +1,158 @@
+#include "app/sdl/AudioPlayer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/ui/Widgets.h"
+#include "tests/app/sdl/Pictures.h"
+#include "tests/app/sdl/SdlFixture.h"
+
+#include <cmath>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace umbra::sdl {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Picture;
+
+// An episode folder of its own, with a picture and a sound clip made here.
+struct EpisodeFolder {
+    fs::path root = test::tempPath("assets");
+    fs::path episode = root / "episode2";
+
+    EpisodeFolder() {
+        fs::remove_all(root);
+        fs::create_directories(episode / "pictures" / "menu");
+        fs::create_directories(root / "sounds");
+        test::testGlyphs();
+        // A picture red on its left half and green on its right, to see which way it is drawn.
+        SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
+        SDL_Rect left{0, 0, 4, 8}, right{4, 0, 4, 8};
+        SDL_FillRect(s.get(), &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+        SDL_FillRect(s.get(), &right, SDL_MapRGBA(s->format, 0, 255, 0, 255));
+        IMG_SavePNG(s.get(), (episode / "pictures/menu/halves.png").c_str());
+        writeTone(root / "sounds/tone.wav");
+    }
+    ~EpisodeFolder() { fs::remove_all(root); }
+
+    static void writeTone(const fs::path& file) {
+        // Two seconds of a quiet 440 Hz tone, 16-bit mono PCM at 22050 Hz.
+        const std::uint32_t rate = 22050, samples = rate * 2, bytes = samples * 2;
+        std::ofstream out(file, std::ios::binary);
+        auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+        auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+        out.write("RIFF", 4);
+        u32(36 + bytes);
+        out.write("WAVEfmt ", 8);
+        u32(16);
+        u16(1);
+        u16(1);
+        u32(rate);
+        u32(rate * 2);
+        u16(2);
+        u16(16);
+        out.write("data", 4);
+        u32(bytes);
+        for (std::uint32_t i = 0; i < samples; ++i)
+            u16(std::uint16_t(std::int16_t(2000 * std::sin(i * 2 * 3.14159265 * 440 / rate))));
+    }
+};
+
+struct AssetGame {
+    EpisodeFolder folder;
+    Store store{std::string(Store::kMemoryPath)};
+    HeadlessPlatform platform;
+    Game game{test::sdlFixtureRegistry(), store, platform, BuildList{2, folder.episode, {}}};
+
+    explicit AssetGame(const std::string& scene) {
+        game.adopt(SceneLoader(test::sdlFixtureRegistry()).loadText(scene, "assets.json", game));
+        game.frame(1.0 / 60);
+    }
+};
+
+TEST(PictureFiles, ImagesAndSpritesDrawTheirFilesTintedAndMirrored) {
+    AssetGame g(R"({"objects": [
+        {"name": "Camera", "components": [{"type": "Camera", "orthographicSize": 2, "background": [0, 0, 0, 1]}]},
+        {"name": "Door", "position": [-1, 0, 0], "scale": [-1, 1, 1],
+         "components": [{"type": "Sprite", "picture": "menu/halves", "size": [1, 1]}]},
+        {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [400, 400]}], "children": [
+            {"name": "Panel", "position": [300, 200], "size": [80, 80],
+             "components": [{"type": "Image", "picture": "menu/halves.png", "color": [1, 1, 1, 1]}]}]}]})");
+    Picture p = test::render(g.game, 400, 400);
+    // The canvas image: red left, green right.
+    EXPECT_LE(p.at(270, 200).maxDifference({255, 0, 0}), 2);
+    EXPECT_LE(p.at(330, 200).maxDifference({0, 255, 0}), 2);
+    // The mirrored sprite at world x -1 (screen x 100): green left, red right.
+    EXPECT_LE(p.at(80, 200).maxDifference({0, 255, 0}), 2);
+    EXPECT_LE(p.at(120, 200).maxDifference({255, 0, 0}), 2);
+
+    g.game.findPath("/Canvas/Panel")->getComponent<Image>()->color = {1, 1, 1, 0.5f};
+    Picture faded = test::render(g.game, 400, 400);
+    EXPECT_LE(faded.at(270, 200).maxDifference({128, 0, 0}), 2);
+}
+
+TEST(PictureFiles, NamesAreLookedUpInTheEpisodeThenBesideIt) {
+    EpisodeFolder folder;
+    AssetFinder finder(folder.episode);
+    EXPECT_EQ(finder.picture("menu/halves"), folder.episode / "pictures/menu/halves.png");
+    EXPECT_EQ(finder.picture("menu/halves.png"), folder.episode / "pictures/menu/halves.png");
+    EXPECT_EQ(finder.sound("tone"), folder.root / "sounds/tone.wav");
+    EXPECT_FALSE(finder.picture("tone"));
+    EXPECT_FALSE(finder.picture(""));
+    EXPECT_FALSE(AssetFinder().picture("menu/halves"));
+}
+
+// The mixer with SDL's dummy device: it plays in time without a sound card.
+struct Sound : testing::Test {
+    test::ScopedEnv driver{"SDL_AUDIODRIVER", "dummy"};
+    AssetGame g{R"({"objects": [
+        {"name": "Music", "components": [{"type": "AudioSource", "clip": "tone", "loop": true, "volume": 0.5, "playOnEnable": true}]},
+        {"name": "Silent", "components": [{"type": "AudioSource", "clip": "no_such_clip", "playOnEnable": true}]}]})"};
+    AudioSource& music = *g.game.findPath("/Music")->getComponent<AudioSource>();
+    AudioPlayer player{AssetFinder(g.folder.episode)};
+};
+
+TEST_F(Sound, SourcesPlayWithTheirVolumeTimesTheListenerVolume) {
+    ASSERT_TRUE(player.open());
+    player.sync(g.game);
+    int ch = player.channelOf(music);
+    ASSERT_GE(ch, 0);
+    EXPECT_TRUE(Mix_Playing(ch));
+    EXPECT_EQ(Mix_Volume(ch, -1), MIX_MAX_VOLUME / 2);
+    g.game.setListenerVolume(0.5f);
+    player.sync(g.game);
+    EXPECT_EQ(Mix_Volume(ch, -1), MIX_MAX_VOLUME / 4);
+    // A clip without a file is silent, and nothing breaks.
+    EXPECT_EQ(player.channelOf(*g.game.findPath("/Silent")->getComponent<AudioSource>()), -1);
+}
+
+TEST_F(Sound, PauseResumeStopAndSwitchingOffFollowTheSource) {
+    ASSERT_TRUE(player.open());
+    player.sync(g.game);
+    int ch = player.channelOf(music);
+    music.pause();
+    player.sync(g.game);
+    EXPECT_TRUE(Mix_Paused(ch));
+    music.unPause();
+    player.sync(g.game);
+    EXPECT_FALSE(Mix_Paused(ch));
+    music.stop();
+    player.sync(g.game);
+    EXPECT_EQ(player.channelOf(music), -1);
+    EXPECT_FALSE(Mix_Playing(ch));
+    music.play();
+    player.sync(g.game);
+    ASSERT_GE(player.channelOf(music), 0);
+    music.setEnabled(false);
+    player.sync(g.game);
+    EXPECT_EQ(player.channelOf(music), -1);
+    music.setEnabled(true); // a play-on-enable source starts again
+    player.sync(g.game);
+    EXPECT_GE(player.channelOf(music), 0);
+    g.game.findPath("/Music")->setActive(false);
+    player.sync(g.game);
+    EXPECT_EQ(player.channelOf(music), -1);
+}
+
+} // namespace
+} // namespace umbra::sdl

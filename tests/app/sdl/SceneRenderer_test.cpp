@@ -1,0 +1,150 @@
+#include "app/sdl/SceneRenderer.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/camera/Camera.h"
+#include "engine/ui/Widgets.h"
+#include "tests/app/sdl/Pictures.h"
+#include "tests/app/sdl/SdlFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace umbra::sdl {
+namespace {
+
+using test::FixtureGame;
+using test::FixtureScene;
+using test::Picture;
+using test::Rgb;
+
+// The follow camera keeps the hero at the centre; 480 x 270 shows 6 world units high, 45 pixels each.
+constexpr int kW = 480, kH = 270;
+
+bool isNose(Rgb c) {
+    return std::abs(c.r - 250) < 12 && std::abs(c.g - 120) < 12 && std::abs(c.b - 60) < 12;
+}
+
+double noseCentreX(const Picture& p) {
+    double sum = 0;
+    long n = 0;
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x)
+            if (isNose(p.at(x, y))) {
+                sum += x;
+                ++n;
+            }
+    return n ? sum / double(n) : -1;
+}
+
+TEST(World, TheHeroFacesTheWayHisScaleSays) {
+    FixtureGame fx(FixtureScene::World);
+    double right = noseCentreX(test::render(fx.game, kW, kH));
+    ASSERT_GT(right, 0) << "no face drawn";
+    EXPECT_GT(right, kW / 2 + 5);
+
+    fx.object("/Hero").transform().setLocalScale({-1, 1, 1});
+    double left = noseCentreX(test::render(fx.game, kW, kH));
+    EXPECT_LT(left, kW / 2 - 5);
+    EXPECT_NEAR(right - kW / 2, kW / 2 - left, 3.5) << "mirrored about the hero";
+}
+
+TEST(World, TheViewFollowsTheCameraAndItsSize) {
+    FixtureGame fx(FixtureScene::World);
+    // Ground's top edge is 2 units below the hero: 90 pixels under the centre at size 3.
+    Picture p = test::render(fx.game, kW, kH);
+    Rgb ground = p.at(kW / 4, kH - 2);
+    EXPECT_LE(p.at(kW / 4, kH / 2 + 95).maxDifference(ground), 2);
+    EXPECT_GT(p.at(kW / 4, kH / 2 + 85).maxDifference(ground), 20);
+    // Zooming out to size 6 halves the distance.
+    fx.script<FollowCamera>("/Main Camera").orthographicSize = 6;
+    Picture wide = test::render(fx.game, kW, kH);
+    EXPECT_LE(wide.at(kW / 4, kH / 2 + 50).maxDifference(ground), 2);
+    EXPECT_GT(wide.at(kW / 4, kH / 2 + 40).maxDifference(ground), 20);
+}
+
+TEST(World, HiddenObjectsAreNotDrawn) {
+    FixtureGame fx(FixtureScene::World);
+    // The lamp stands 3 units left and 1 up of the hero: pixel (105, 90).
+    auto yellow = [](Rgb c) { return c.r > 120 && c.g > 120 && c.b < 40; };
+    EXPECT_EQ(test::render(fx.game, kW, kH).count(95, 80, 115, 100, yellow), 0);
+    fx.object("/Lamp").setActive(true);
+    EXPECT_GT(test::render(fx.game, kW, kH).count(95, 80, 115, 100, yellow), 100);
+}
+
+TEST(World, PostProcessingShowsOnlyWhereTheCameraCarriesItEnabled) {
+    FixtureGame fx(FixtureScene::World);
+    auto corner = [&] { return test::render(fx.game, kW, kH).at(3, 3).brightness(); };
+    int plain = corner();
+    fx.object("/Main Camera").getComponent<PostProcessLayer>()->setEnabled(true);
+    int processed = corner();
+    EXPECT_LT(processed, plain * 6 / 10) << "the vignette darkens the edges";
+    // Grain: a flat background is no longer flat.
+    Picture p = test::render(fx.game, kW, kH);
+    std::set<int> shades;
+    for (int x = 200; x < 280; ++x)
+        shades.insert(p.at(x, 60).brightness());
+    EXPECT_GT(shades.size(), 5u);
+
+    fx.game.setQualityLevel(0);
+    EXPECT_EQ(corner(), plain);
+    fx.game.setQualityLevel(1);
+    fx.object("/Main Camera").getComponent<PostProcessVolume>()->setEnabled(false);
+    EXPECT_EQ(corner(), plain);
+}
+
+TEST(World, APlaceholderShowsTheObjectsNameAndTheSkeletonsClip) {
+    FixtureGame fx(FixtureScene::World);
+    // The label floats above the figure's head, white on the sky.
+    auto white = [](Rgb c) { return c.r > 230 && c.g > 230 && c.b > 230; };
+    Picture p = test::render(fx.game, kW, kH);
+    EXPECT_GT(p.count(200, 40, 280, 90, white), 20);
+    fx.object("/Hero").getComponent<SkeletonAnimation>()->setAnimation("idle", true);
+    Picture idle = test::render(fx.game, kW, kH);
+    EXPECT_GT(idle.differingShare(p, 40), 0.0005) << "the clip's name is part of the label";
+}
+
+// Menu: canvas 1920 x 1080 drawn at 480 x 270, a quarter.
+TEST(Canvas, ButtonsShowWhetherTheyAreTouchableAndPressed) {
+    FixtureGame fx(FixtureScene::Menu);
+    auto corner = [&](const InputMarks& marks) { return test::render(fx.game, kW, kH, marks).at(73, 117); };
+    Rgb shown = corner({});
+    auto& button = *fx.object("/Canvas/NewGame_Button").getComponent<Button>();
+    button.interactable = true;
+    Rgb touchable = corner({});
+    EXPECT_LT(shown.brightness(), touchable.brightness() - 15);
+    EXPECT_LE(touchable.maxDifference({64, 56, 51}), 2) << "the image's own colour";
+    Rgb pressed = corner({&fx.object("/Canvas/NewGame_Button"), nullptr});
+    EXPECT_LT(pressed.brightness(), touchable.brightness() - 15);
+}
+
+TEST(Canvas, ASliderShowsItsValue) {
+    FixtureGame fx(FixtureScene::Menu);
+    // Volume spans x 262..437 at y 180; the knob sits at 60 %.
+    auto knob = [&] {
+        Picture p = test::render(fx.game, kW, kH);
+        for (int x = 262; x <= 437; ++x)
+            if (p.at(x, 180).brightness() > 740) return x;
+        return -1;
+    };
+    EXPECT_NEAR(knob(), 262 + 0.6 * 175 - 7, 4);
+    fx.object("/Canvas/Volume").getComponent<Slider>()->setValue(0.1f);
+    EXPECT_NEAR(knob(), 262 + 0.1 * 175 - 7, 4);
+}
+
+TEST(Canvas, TheScriptsInterfaceLabelsDrawAtTheirRectangles) {
+    FixtureGame fx(FixtureScene::Walk);
+    auto white = [](Rgb c) { return c.brightness() > 720; };
+    Picture p = test::render(fx.game, 960, 540);
+    EXPECT_GT(p.count(200, 300, 700, 400, white), 50);
+    EXPECT_EQ(p.count(200, 250, 700, 298, white), 0);
+}
+
+TEST(Canvas, AMissingPictureDrawsAPlaceholderWithTheObjectsName) {
+    FixtureGame fx(FixtureScene::Menu);
+    // Door_Picture: canvas (1250..1550, 830..1030), a quarter of that on the picture.
+    auto white = [](Rgb c) { return c.brightness() > 500; };
+    Picture p = test::render(fx.game, kW, kH);
+    EXPECT_GT(p.count(314, 209, 386, 220, white), 10) << "the name at the upper left";
+    EXPECT_LE(p.at(350, 250).maxDifference({77, 128, 179}), 2) << "the image's colour";
+}
+
+} // namespace
+} // namespace umbra::sdl
