@@ -1,0 +1,246 @@
+#include "game/hero/DarvikCharacter.h"
+
+#include "engine/core/Game.h"
+#include "game/chapter_state/SceneArray.h"
+#include "game/hero/ScenePictures.h"
+#include "game/language/LanguageSwitch.h"
+#include "game/language/TextTables.h"
+#include "game/links/Rating.h"
+#include "game/saved_state/SavedState.h"
+
+#include <fmt/format.h>
+
+namespace umbra {
+
+void DarvikCharacter::start() {
+    ConvertTextLanguage();
+    RB = gameObject().getComponent<Body2D>();
+    MoveLeft = false;
+    MoveRight = false;
+    BI = game().currentSceneIndex();
+    TimeLine_First.hide();
+    TimeLine_1_1.hide();
+    Loading.hide();
+    LeftButton.hide();
+    RightButton.hide();
+    PauseButton.hide();
+    skeletonAnimation = gameObject().getComponent<SkeletonAnimation>();
+    ViewHelpBook.show();
+    // The scene between levels two and three has no menu in front of it: it plays at once.
+    if (Level_Number == 3) {
+        LeftButton.show();
+        RightButton.show();
+        PauseButton.show();
+        TimeLine_First.show();
+    }
+    for (int slot = 0; slot < 3; ++slot)
+        hideSlot(slot);
+    SavedState(game().store()).set(keys::LevelSave, Level_Number);
+}
+
+void DarvikCharacter::update() {
+    const bool running = RunningNumber == 2;
+    if (MoveLeft || MoveRight) {
+        // Left wins when both are held.
+        const float speed = running ? SpeedRunning : Speed;
+        HorizontalMove = MoveLeft ? -speed : speed;
+        Character.setLocalScale({MoveLeft ? -1.0f : 1.0f, 1, 1});
+        if (auto* steps = (running ? FootStepesRunning : FootStepes).get()) steps->setEnabled(true);
+        idleQueued_ = false;
+        return;
+    }
+    HorizontalMove = 0;
+    // Once per stop, behind the clip that plays, so that a walk cycle ends before the hero stands.
+    if (!idleQueued_) {
+        if (auto* anim = skeletonAnimation.get()) anim->addAnimation(idleAnimationName, true);
+        idleQueued_ = true;
+    }
+    if (auto* steps = FootStepes.get()) steps->setEnabled(false);
+    if (auto* steps = FootStepesRunning.get()) steps->setEnabled(false);
+}
+
+void DarvikCharacter::fixedUpdate() {
+    if (auto* body = RB.get()) body->setVelocity({HorizontalMove, body->velocity().y});
+}
+
+void DarvikCharacter::PointerDownLeft() {
+    MoveLeft = true;
+    if (auto* anim = skeletonAnimation.get())
+        anim->setAnimation(RunningNumber == 2 ? Running : walkAnimationName, true);
+}
+
+void DarvikCharacter::PointerDownRight() {
+    MoveRight = true;
+    if (auto* anim = skeletonAnimation.get())
+        anim->setAnimation(RunningNumber == 2 ? Running : walkAnimationName, true);
+}
+
+void DarvikCharacter::PointerUpLeft() {
+    MoveLeft = false;
+}
+
+void DarvikCharacter::PointerUpRight() {
+    MoveRight = false;
+}
+
+void DarvikCharacter::RunningEnable() {
+    RunningNumber = RunningNumber + 1 > 2 ? 1 : RunningNumber + 1;
+}
+
+void DarvikCharacter::MoveButtonsDisable() {
+    LeftButton.hide();
+    RightButton.hide();
+}
+
+void DarvikCharacter::MoveButtonsEnable() {
+    LeftButton.show();
+    RightButton.show();
+}
+
+void DarvikCharacter::Movement() {
+    if (MoveLeft || MoveRight) return;
+    if (auto* anim = skeletonAnimation.get()) anim->addAnimation(idleAnimationName, true);
+}
+
+void DarvikCharacter::NewGame() {
+    invoke("Animation_1_1", 4);
+}
+
+void DarvikCharacter::Animation_1_1() {
+    TimeLine_First.show();
+    invoke("MainMenu_DeActive", 14);
+}
+
+void DarvikCharacter::MainMenu_DeActive() {
+    LeftButton.show();
+    RightButton.show();
+    PauseButton.show();
+    showObject(13);
+    MainMenu_Canvas.hide();
+}
+
+void DarvikCharacter::TimeLine_1_4_show() {
+    TimeLine_1_4.show();
+}
+
+void DarvikCharacter::BlackLithingHide() {
+    BlackLithing.hide();
+    BlackLithing1_2.hide();
+    BlackLithing1_5.hide();
+    LeftButton.show();
+    RightButton.show();
+}
+
+void DarvikCharacter::ObjectsInTheScenEnable() {
+    showObject(ObjectNumber);
+}
+
+void DarvikCharacter::ObjectsInTheScenDisable() {
+    hideObject(ObjectNumber);
+}
+
+void DarvikCharacter::Destroy() {
+    if (const ObjectRef* o = sceneElement(ObjectsInScene, ObjectInSceneToDestroy, *this, "ObjectsInScene"))
+        if (GameObject* obj = o->get()) game().destroy(*obj);
+}
+
+void DarvikCharacter::Pause() {
+    PauseButton.hide();
+    PausePanel.show();
+    playTouch();
+    game().setTimeScale(0.001);
+}
+
+void DarvikCharacter::Resume() {
+    PausePanel.hide();
+    game().setTimeScale(1);
+    playTouch();
+    PauseButton.show();
+}
+
+void DarvikCharacter::TouchSound() {
+    playTouch();
+}
+
+void DarvikCharacter::EnglishLanguageSet() {
+    SavedState(game().store()).set(keys::EnglishLanguage, 1);
+    invoke("ConvertTextLanguage", 0.5);
+}
+
+void DarvikCharacter::FarsiLanguageSet() {
+    SavedState(game().store()).set(keys::EnglishLanguage, 0);
+    invoke("ConvertTextLanguage", 0.5);
+}
+
+void DarvikCharacter::ConvertTextLanguage() {
+    auto convert = [&](Language language) {
+        applyTextTable(darvikCharacterTable(), language, TextsInScene);
+        const std::string* help =
+            sceneElement(MoveHelpImage, int(languagePicture(language)), *this, "MoveHelpImage");
+        if (const ObjectRef* picture = sceneElement(ObjectsInScene, 13, *this, "ObjectsInScene");
+            picture && help)
+            if (GameObject* obj = picture->get()) setPicture(*obj, *help);
+    };
+    convertByLanguage(
+        game(), [&] { convert(Language::English); }, [&] { convert(Language::Farsi); });
+}
+
+void DarvikCharacter::HelpBook() {
+    showHelpBook(game(), HelpBook_En, HelpBook_Fa);
+}
+
+void DarvikCharacter::getRateToGame() {
+    links::rateEpisodeOneInMyket(game());
+}
+
+void DarvikCharacter::LoadingHome() {
+    game().setTimeScale(1);
+    Loading.show();
+    invoke("Home", 2);
+}
+
+void DarvikCharacter::Home() {
+    game().loadScene(game().currentSceneIndex() - BI);
+}
+
+void DarvikCharacter::Loading_RetryLevel() {
+    game().setTimeScale(1);
+    game().loadScene(game().currentSceneIndex());
+}
+
+void DarvikCharacter::LoadingNextLevel() {
+    Loading.show();
+    invoke("NextLevel", 2);
+}
+
+void DarvikCharacter::NextLevel() {
+    game().loadScene(game().currentSceneIndex() + 1);
+}
+
+std::string DarvikCharacter::problem() const {
+    auto atLeast = [](std::size_t have, std::size_t need, const char* array) {
+        return have >= need ? std::string() : fmt::format("{} needs {} elements, has {}", array, need, have);
+    };
+    for (std::string p : {atLeast(ObjectsInScene.size(), 14, "ObjectsInScene"),
+                          atLeast(ObjectExisting.size(), 3, "ObjectExisting"),
+                          atLeast(ObjectExistingSprits.size(), 8, "ObjectExistingSprits"),
+                          atLeast(MoveHelpImage.size(), 2, "MoveHelpImage"),
+                          atLeast(SubtiteleTexts.size(), 5, "SubtiteleTexts"),
+                          textTableProblem(darvikCharacterTable(), TextsInScene.size())})
+        if (!p.empty()) return p;
+    return {};
+}
+
+void DarvikCharacter::showObject(int i) {
+    if (const ObjectRef* o = sceneElement(ObjectsInScene, i, *this, "ObjectsInScene")) o->show();
+}
+
+void DarvikCharacter::hideObject(int i) {
+    if (const ObjectRef* o = sceneElement(ObjectsInScene, i, *this, "ObjectsInScene")) o->hide();
+}
+
+void DarvikCharacter::playTouch() {
+    if (auto* touch = TouchSFX.get()) touch->play();
+}
+
+} // namespace umbra

@@ -1,0 +1,195 @@
+#pragma once
+
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Refs.h"
+#include "engine/core/Script.h"
+#include "engine/physics/Body2D.h"
+#include "engine/ui/Widgets.h"
+
+#include <string>
+#include <vector>
+
+namespace umbra {
+
+// The hero of episode one's first level: walking and running under the held buttons, the story
+// stages of the trigger areas, the knife in the rock, a three-slot inventory, two deaths, the pause and
+// the ways out of the level. The level opens behind the main menu and starts with a new game.
+//
+// Item states (`Wood1`, `Rope1`, `Boat`, `Knife1`): 0 not found, 1 found and on its way to a slot,
+// 2 in its slot, 3 selected, 4 wood used, 5 rope or boat used.
+class DarvikCharacter : public Script {
+public:
+    std::string idleAnimationName;
+    std::string walkAnimationName;
+    std::string PullOutAnimationName;  // the first two pulls
+    std::string PullOutAnimationName2; // the final pull
+    std::string PickingUp;
+    std::string InSwamp;
+    std::string Running;
+    ComponentRef<AudioSource> FootStepes;
+    float runWalkDuration = 1.5f;
+    ComponentRef<SkeletonAnimation> skeletonAnimation; // the hero's own, taken when the scene starts
+    int Rope1 = 0;
+    int Boat = 0;
+    int Wood1 = 0;
+    int Knife1 = 0;
+    int Rope1Number = 0;
+    int BoatNumber = 0;
+    int Wood1Number = 0;
+    int Knife1Number = 0; // never written: the knife is always looked for in slot 0
+    std::vector<ComponentRef<Text>> SubtiteleTexts;
+    float Speed = 0; // units per second
+    float HorizontalMove = 0;
+    bool MoveRight = false;
+    bool MoveLeft = false;
+    ComponentRef<Body2D> RB; // the hero's own, taken when the scene starts
+    int BI = 0;
+    int CutSceneAndBoxStepes = 0;
+    int ObjectExistingNumber = 0;
+    int Timline1_1LoopNumber = 1; // 1 before the first pull, 2, 3, then 4 after the final pull
+    int ObjectInSceneToDestroy = 0;
+    bool alive = true;
+    int RunningNumber = 0; // 2 runs, anything else walks
+    float SpeedRunning = 0;
+    int Level_Number = 0;
+    ObjectRef Knife;
+    ObjectRef TimeLine_First;
+    ObjectRef TimeLine_1_1;
+    ObjectRef TimeLine_1_2;
+    ObjectRef TimeLine_1_3;
+    ObjectRef TimeLine_1_4;
+    std::vector<ObjectRef> ObjectsInScene;
+    int ObjectNumber = 0; // the element the delayed show and hide act on, read when they run
+    ObjectRef HeartBeat;
+    std::vector<ComponentRef<Button>> ObjectExisting;
+    std::vector<std::string> ObjectExistingSprits;
+    std::vector<std::string> MoveHelpImage;
+    ObjectRef HelpBook_Fa;
+    ObjectRef HelpBook_En;
+    ObjectRef BlackLithing;
+    ObjectRef BlackLithing1_2;
+    ObjectRef BlackLithing1_5;
+    std::vector<ComponentRef<Text>> TextsInScene;
+    ComponentRef<AudioSource> Level1Knife;
+    ComponentRef<AudioSource> BlackLithingSound;
+    ComponentRef<AudioSource> GameOver_Sound1;
+    ComponentRef<AudioSource> GameOverMusic;
+    ComponentRef<AudioSource> TouchSFX;
+    ComponentRef<AudioSource> FootStepesRunning;
+    ComponentRef<Slider> SliderTouch;  // the final pull
+    ComponentRef<Slider> SliderTouch2; // the first pull
+    ComponentRef<Slider> SliderTouch3; // the second pull
+    ObjectRef LitghingImageEffect;
+    ObjectRef Rock_Knife;
+    ObjectRef Character;
+    ObjectRef LeftButton;
+    ObjectRef RightButton;
+    ObjectRef PauseButton;
+    ObjectRef Loading;
+    ObjectRef PausePanel;
+    ComponentRef<FollowCamera> vcam;
+    int ClickBox = 0; // 1 while the hero stands in an area tagged "ClickBox1"
+    int ClickBox_2 = 0;
+    ObjectRef MainMenu_Canvas;
+    ObjectRef ViewHelpBook;
+    ComponentRef<Text> GameOverText;
+
+    void start() override;
+    void update() override;
+    void fixedUpdate() override;
+    void onTriggerEnter(GameObject& other) override;
+    void onTriggerExit(GameObject& other) override;
+
+    // Movement buttons.
+    void PointerDownLeft();
+    void PointerDownRight();
+    void PointerUpLeft();
+    void PointerUpRight();
+    void RunningEnable();
+    void MoveButtonsDisable();
+    void MoveButtonsEnable();
+    void Movement();
+
+    // The opening, the story's timelines and flashes.
+    void NewGame();
+    void Animation_1_1();
+    void MainMenu_DeActive();
+    void TimeLine_1_4_show();
+    void BlackLithingHide();
+    void Cutscene1_Timline1_1Desable();
+    void LitghingImageEffectEnable();
+    void LitghingImageEffectDesable();
+    void ObjectsInTheScenEnable();
+    void ObjectsInTheScenDisable();
+    void Destroy();
+
+    // The knife in the rock.
+    void ClickOnKnife();
+    void SliderOnKnife2();
+    void SliderOnKnife3();
+    void SliderOnKnife();
+
+    // Pick-ups and the inventory.
+    void knifeObtained();
+    void Rope1Obtained();
+    void Wood1Obtained();
+    void BoatObtained();
+    void ObtainedItem();
+    void ObtainedItemsToSelect_0();
+    void ObtainedItemsToSelect_1();
+    void ObtainedItemsToSelect_2();
+    void ObtainedItemsDeSelect_0();
+    void ObtainedItemsDeSelect_1();
+    void ObtainedItemsDeSelect_2();
+    void BoatWoodButton();
+    void TouchSfx();
+
+    // Deaths.
+    void GameOver();
+    void GameOver2();
+    void GameOver2_1();
+
+    // Pause, language, help and the ways out.
+    void Pause();
+    void Resume();
+    void TouchSound();
+    void EnglishLanguageSet();
+    void FarsiLanguageSet();
+    void ConvertTextLanguage();
+    void HelpBook();
+    void getRateToGame();
+    void LoadingHome();
+    void Home();
+    void Loading_RetryLevel();
+    void LoadingNextLevel();
+    void NextLevel();
+
+    // What the scene must give for the rules above, or an empty string.
+    std::string problem() const;
+
+private:
+    void stop();
+    void flash(const ObjectRef& overlay);
+    void flashOfStageFive();
+    void writeFirstMeeting();
+    void writeSecondCall();
+    void setCauseOfDeath(std::string_view english, std::string_view farsi);
+    void putAtKnife();
+    bool pullAllowed(const ComponentRef<Slider>& slider, int stage) const;
+    void pickUp(int& item, int& itemNumber, int toDestroy);
+    void selectSlot(int slot);
+    void deselectSlot(int slot);
+    void startUse();
+    void showObject(int i);
+    void hideObject(int i);
+    void showSlot(int slot);
+    void hideSlot(int slot);
+    void setSlotPicture(int slot, int picture);
+    void playTouch();
+
+    bool idleQueued_ = false;
+};
+
+} // namespace umbra

@@ -1,0 +1,347 @@
+#include "game/hero/DarvikCharacter2.h"
+
+#include "engine/core/Game.h"
+#include "game/chapter_state/SceneArray.h"
+#include "game/hero/ComponentObjects.h"
+#include "game/language/LanguageSwitch.h"
+#include "game/language/TextTables.h"
+#include "game/links/OutboundLinks.h"
+#include "game/links/Rating.h"
+#include "game/saved_state/SavedState.h"
+
+#include <fmt/format.h>
+
+namespace umbra {
+
+void DarvikCharacter2::start() {
+    ViewHelpBook.show();
+    SavedState save(game().store());
+    LevelSave = save.get(keys::LevelSave, 1);
+    RB = gameObject().getComponent<Body2D>();
+    MoveLeft = false;
+    MoveRight = false;
+    BI = game().currentSceneIndex();
+    Loading.hide();
+    LeftButton.hide();
+    RightButton.hide();
+    PauseButton.hide();
+    skeletonAnimation = gameObject().getComponent<SkeletonAnimation>();
+    if (Level_Number == 3) {
+        ConvertTextLanguage_Level3();
+        LeftButton.show();
+        RightButton.show();
+        PauseButton.show();
+        writeCounters();
+    } else if (Level_Number == 4) {
+        ConvertTextLanguage_Level4();
+        LeftButton.show();
+        RightButton.show();
+        PauseButton.show();
+        LampButtonInt.assign(8, 0);
+        PowerOutlotInt.assign(11, 0);
+    } else if (Level_Number == 5) {
+        ConvertTextLanguage_Level5();
+        RightButton.show();
+    }
+    for (int i = 0; i < int(ObjectExisting.size()); ++i)
+        hideSlot(i);
+    save.set(keys::LevelSave, Level_Number);
+}
+
+void DarvikCharacter2::update() {
+    const bool running = RunningNumber == 2;
+    if (MoveLeft || MoveRight) {
+        // Left wins when both are held.
+        const float speed = running ? SpeedRunning : Speed;
+        HorizontalMove = MoveLeft ? -speed : speed;
+        Character.setLocalScale({MoveLeft ? -1.0f : 1.0f, 1, 1});
+        if (auto* steps = (running ? FootStepesRunning : FootStepes).get()) steps->setEnabled(true);
+        idleQueued_ = false;
+        return;
+    }
+    HorizontalMove = 0;
+    // Once per stop, behind the clip that plays.
+    if (!idleQueued_) {
+        if (auto* anim = skeletonAnimation.get()) anim->addAnimation(idleAnimationName, true);
+        idleQueued_ = true;
+    }
+    if (auto* steps = FootStepes.get()) steps->setEnabled(false);
+    if (auto* steps = FootStepesRunning.get()) steps->setEnabled(false);
+}
+
+void DarvikCharacter2::fixedUpdate() {
+    if (auto* body = RB.get()) body->setVelocity({HorizontalMove, body->velocity().y});
+}
+
+void DarvikCharacter2::PointerDownLeft() {
+    MoveLeft = true;
+    if (auto* anim = skeletonAnimation.get())
+        anim->setAnimation(RunningNumber == 2 ? Running : walkAnimationName, true);
+}
+
+void DarvikCharacter2::PointerDownRight() {
+    MoveRight = true;
+    if (auto* anim = skeletonAnimation.get())
+        anim->setAnimation(RunningNumber == 2 ? Running : walkAnimationName, true);
+}
+
+void DarvikCharacter2::PointerUpLeft() {
+    MoveLeft = false;
+}
+
+void DarvikCharacter2::PointerUpRight() {
+    MoveRight = false;
+}
+
+// Level five is walked only.
+void DarvikCharacter2::RunningEnable() {
+    if (Level_Number != 3 && Level_Number != 4) return;
+    RunningNumber = RunningNumber + 1 > 2 ? 1 : RunningNumber + 1;
+}
+
+void DarvikCharacter2::MoveButtonsDisable() {
+    LeftButton.hide();
+    RightButton.hide();
+    MoveLeft = false;
+    MoveRight = false;
+}
+
+void DarvikCharacter2::MoveButtonsEnable() {
+    LeftButton.show();
+    RightButton.show();
+}
+
+void DarvikCharacter2::MainMenu_DeActive() {
+    LeftButton.show();
+    RightButton.show();
+    PauseButton.show();
+    MainMenu_Canvas.hide();
+}
+
+// The story starts again at level one.
+void DarvikCharacter2::NewGameStory() {
+    Loading.show();
+    SavedState(game().store()).set(keys::LevelSave, 1);
+    game().setTimeScale(1);
+    invoke("Home", 3);
+}
+
+void DarvikCharacter2::PickUpSound() {
+    if (auto* sound = PickUp.get()) sound->play();
+}
+
+void DarvikCharacter2::ObtainedItem() {
+    showSlot(ObjectExistingNumber);
+    ++ObjectExistingNumber;
+}
+
+void DarvikCharacter2::Destroy() {
+    if (const ObjectRef* o = sceneElement(ObjectsInScene, ObjectInSceneToDestroy, *this, "ObjectsInScene"))
+        if (GameObject* obj = o->get()) game().destroy(*obj);
+}
+
+void DarvikCharacter2::PickingUpAnimation() {
+    play(Animation3);
+}
+
+void DarvikCharacter2::FirstAction() {
+    play(Animation1);
+}
+
+void DarvikCharacter2::ObjectsInTheScenEnable() {
+    showObject(ObjectNumber);
+}
+
+// Ends the hold of whatever `ObjectNumber` names when this runs, not when it was scheduled.
+void DarvikCharacter2::ObjectsInTheScenDisable() {
+    hideObject(ObjectNumber);
+    if (Level_Number == 3) {
+        if (ObjectNumber == 6) Quartz = 0;
+        if (ObjectNumber == 1) Axe = 0;
+    } else if (Level_Number == 4) {
+        YellowFuse = 0;
+    }
+}
+
+// Holds item i for 3 s; its mark is element i of `ObjectsInScene`.
+void DarvikCharacter2::ObjectDeleyUnselcteing(int i) {
+    ObjectNumber = i;
+    invoke("ObjectsInTheScenDisable", 3);
+    if (Level_Number == 4 && i == 7) YellowFuse = 1;
+    if (Level_Number == 3) {
+        if (i == 6) Quartz = 1;
+        if (i == 1) Axe = 1;
+    }
+}
+
+void DarvikCharacter2::AudiosPlay() {
+    if (Level_Number == 3) resumeBackground();
+}
+
+void DarvikCharacter2::GameOver() {
+    MoveLeft = false;
+    MoveRight = false;
+    LeftButton.hide();
+    RightButton.hide();
+    Loading.show();
+    if (auto* music = GameOverMusic.get()) music->play();
+    invoke("Loading_RetryLevel", 9);
+    setObjectActive(GameOverText, true);
+    pauseBackground();
+}
+
+void DarvikCharacter2::Pause() {
+    PauseButton.hide();
+    PausePanel.show();
+    playTouch();
+    game().setTimeScale(0.001);
+}
+
+void DarvikCharacter2::Resume() {
+    PausePanel.hide();
+    game().setTimeScale(1);
+    playTouch();
+    PauseButton.show();
+}
+
+void DarvikCharacter2::TouchSound() {
+    playTouch();
+}
+
+void DarvikCharacter2::HelpBook() {
+    showHelpBook(game(), HelpBook_En, HelpBook_Fa);
+}
+
+void DarvikCharacter2::LoadingHome() {
+    game().setTimeScale(1);
+    Loading.show();
+    invoke("Home", 2);
+}
+
+void DarvikCharacter2::Home() {
+    game().loadScene(game().currentSceneIndex() - BI);
+}
+
+void DarvikCharacter2::Loading_RetryLevel() {
+    game().setTimeScale(1);
+    game().loadScene(game().currentSceneIndex());
+}
+
+void DarvikCharacter2::LoadingNextLevel() {
+    Loading.show();
+    invoke("NextLevel", 2);
+}
+
+void DarvikCharacter2::NextLevel() {
+    game().loadScene(game().currentSceneIndex() + 1);
+}
+
+void DarvikCharacter2::getRateToGame() {
+    links::rateEpisodeOneInBazaar(game());
+}
+
+void DarvikCharacter2::Aparat_Url() {
+    links::openAparatChannel(game());
+}
+
+void DarvikCharacter2::Youtube_Url() {
+    links::openYouTubeChannel(game());
+}
+
+std::string DarvikCharacter2::problem() const {
+    struct Need {
+        const char* array;
+        std::size_t have;
+        std::size_t need;
+    };
+    std::vector<Need> needs;
+    const TextTable* table = nullptr;
+    if (Level_Number == 3) {
+        table = &level3Table();
+        needs = {{"ObjectsInScene", ObjectsInScene.size(), 26},
+                 {"Audios", Audios.size(), 3},
+                 {"BoxColiders2D", BoxColiders2D.size(), 1},
+                 {"GameTexts", GameTexts.size(), 6},
+                 {"Books_Level3", Books_Level3.size(), 2}};
+    } else if (Level_Number == 4) {
+        table = &level4Table();
+        needs = {{"ObjectsInScene", ObjectsInScene.size(), 11},
+                 {"Audios", Audios.size(), 10},
+                 {"BoxColiders2D", BoxColiders2D.size(), 11},
+                 {"ObjectExisting", ObjectExisting.size(), 2},
+                 {"PowerOutlot", PowerOutlot.size(), 11},
+                 {"LampButton", LampButton.size(), 8},
+                 {"LampButtonSprites", LampButtonSprites.size(), 7},
+                 {"StoneButton", StoneButton.size(), 5},
+                 {"StonePuzzleButtonSprites", StonePuzzleButtonSprites.size(), 5}};
+    } else if (Level_Number == 5) {
+        table = &level5Table();
+        needs = {{"ObjectsInScene", ObjectsInScene.size(), 5}, {"Audios", Audios.size(), 2}};
+    } else {
+        return fmt::format("Level_Number is {}; this hero plays levels 3, 4 and 5", Level_Number);
+    }
+    for (const Need& n : needs)
+        if (n.have < n.need)
+            return fmt::format("level {}: {} needs {} elements, has {}", Level_Number, n.array, n.need,
+                               n.have);
+    if (std::string p = textTableProblem(*table, TextsInScene.size(), SubtiteleTexts.size()); !p.empty())
+        return fmt::format("level {}: {}", Level_Number, p);
+    return {};
+}
+
+void DarvikCharacter2::play(const std::string& clip) {
+    if (auto* anim = skeletonAnimation.get()) anim->setAnimation(clip, true);
+}
+
+void DarvikCharacter2::faceLeft() {
+    Character.setLocalScale({-1, 1, 1});
+}
+
+void DarvikCharacter2::faceRight() {
+    Character.setLocalScale({1, 1, 1});
+}
+
+void DarvikCharacter2::showObject(int i) {
+    if (const ObjectRef* o = sceneElement(ObjectsInScene, i, *this, "ObjectsInScene")) o->show();
+}
+
+void DarvikCharacter2::hideObject(int i) {
+    if (const ObjectRef* o = sceneElement(ObjectsInScene, i, *this, "ObjectsInScene")) o->hide();
+}
+
+void DarvikCharacter2::showSlot(int i) {
+    if (const auto* slot = sceneElement(ObjectExisting, i, *this, "ObjectExisting"))
+        setObjectActive(*slot, true);
+}
+
+void DarvikCharacter2::hideSlot(int i) {
+    if (const auto* slot = sceneElement(ObjectExisting, i, *this, "ObjectExisting"))
+        setObjectActive(*slot, false);
+}
+
+AudioSource* DarvikCharacter2::audio(int i) {
+    const auto* source = sceneElement(Audios, i, *this, "Audios");
+    return source ? source->get() : nullptr;
+}
+
+void DarvikCharacter2::setArea(int i, bool on) {
+    if (const auto* area = sceneElement(BoxColiders2D, i, *this, "BoxColiders2D"))
+        if (BoxCollider2D* box = area->get()) box->setEnabled(on);
+}
+
+// The level's two background loops.
+void DarvikCharacter2::pauseBackground() {
+    for (int i : {0, 1})
+        if (AudioSource* a = audio(i)) a->pause();
+}
+
+void DarvikCharacter2::resumeBackground() {
+    for (int i : {0, 1})
+        if (AudioSource* a = audio(i)) a->unPause();
+}
+
+void DarvikCharacter2::playTouch() {
+    if (auto* touch = TouchSFX.get()) touch->play();
+}
+
+} // namespace umbra

@@ -1,0 +1,236 @@
+#pragma once
+
+#include "engine/animation/FrameAnimator.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Refs.h"
+#include "engine/core/Script.h"
+#include "engine/physics/Body2D.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/Widgets.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace umbra {
+
+// The hero of episode one's levels three, four and five; `Level_Number` says which level the scene
+// is. Level three: the compass in the forest, gathering, the axe and the quartz, the fire, the
+// explosion. Level four: lamps and outlets, fuses, the dark hand, the bridge, two dark creatures, the
+// stones. Level five: the boat and the end of the episode.
+class DarvikCharacter2 : public Script {
+public:
+    std::string idleAnimationName;
+    std::string walkAnimationName;
+    std::string Running;
+    std::string Animation1;
+    std::string Animation2;
+    std::string Animation3;
+    std::string Animation4;
+    std::string Animation5;
+    std::string Animation6;
+    std::string Animation7;
+    ComponentRef<AudioSource> FootStepes;
+    ComponentRef<AudioSource> FootStepesRunning;
+    float runWalkDuration = 1.5f;
+    ObjectRef ViewHelpBook;
+    ComponentRef<SkeletonAnimation> skeletonAnimation; // the hero's own, taken when the scene starts
+
+    // Level three: what has been gathered, and which tool is held.
+    int RedBallyBranch = 0;
+    int PurpleFlower = 0;
+    int BlueBlue = 0;
+    int DryLeaf = 0;
+    int RedTree = 0;
+    int Carrot = 0;
+    int Axe = 0;    // 1 while the axe is held
+    int Quartz = 0; // 1 while the quartz is held
+    std::vector<std::string> Books_Level3;
+    std::vector<ComponentRef<Text>> BookNumbers_Level3;
+    std::string Bangers; // the book numbers' English font
+    std::string Koodak;  // and their Farsi font
+
+    // Level four.
+    std::vector<ComponentRef<Button>> PowerOutlot;     // the eleven outlets
+    std::vector<ComponentRef<Button>> LampButton;      // the eight lamps, shown while not plugged in
+    std::vector<std::string> LampButtonSprites;        // lamp pictures by colour, 6 the empty outlet
+    std::vector<std::string> StonePuzzleButtonSprites; // a stone's picture for each of its states
+    std::vector<ComponentRef<Button>> StoneButton;
+    std::vector<int> LampButtonInt;  // 1 marks the selected lamp
+    std::vector<int> PowerOutlotInt; // 0 empty, 10 lamp 0, k lamp k
+    int FuseBoxSolved = 0;
+    int YellowFuse = 0; // 1 while the yellow fuse is held
+    int BlueFuse = 0;
+    int RedFuse = 0;
+    ComponentRef<FrameAnimator> Bridge_Animation; // "Fall1", "Fall2", "Fall3", "Default"
+    ComponentRef<FrameAnimator> StonePuzzle;      // "Stone0" ... "Stone4"
+    int Stone0 = 3;
+    int Stone1 = 2;
+    int Stone2 = 0;
+    int Stone3 = 1;
+    int Stone4 = 4;
+
+    // Level five.
+    ComponentRef<FrameAnimator> BoatMove_Animation; // "Move1", "Move2"
+
+    float SpeedRunning = 0;
+    float Speed = 0;
+    float HorizontalMove = 0;
+    bool MoveRight = false;
+    bool MoveLeft = false;
+    ComponentRef<Body2D> RB; // the hero's own, taken when the scene starts
+    int BI = 0;
+    int LevelSave = 0;
+    int RunningNumber = 0; // 2 runs, anything else walks
+    int ObjectExistingNumber = 0;
+    int ObjectInSceneToDestroy = 0;
+    int Level_Number = 0; // 3, 4 or 5
+    std::vector<ObjectRef> ObjectsInScene;
+    int ObjectNumber = 0; // the element the delayed show and hide act on, read when they run
+    std::vector<ComponentRef<Text>> GameTexts;
+    std::vector<ComponentRef<Button>> ObjectExisting;
+    std::vector<ComponentRef<AudioSource>> Audios;
+    std::vector<ComponentRef<BoxCollider2D>> BoxColiders2D;
+    ComponentRef<AudioSource> GameOverMusic;
+    ComponentRef<AudioSource> TouchSFX;
+    ComponentRef<AudioSource> PickUp;
+    std::vector<ComponentRef<Text>> TextsInScene;
+    std::vector<ComponentRef<Text>> SubtiteleTexts;
+    ObjectRef SubtiteleBG;
+    ObjectRef HelpBook_Fa;
+    ObjectRef HelpBook_En;
+    ComponentRef<Slider> SliderTouch;  // level five: the first boat push
+    ComponentRef<Slider> SliderTouch2; // and the second
+    ObjectRef Character;
+    ObjectRef LeftButton;
+    ObjectRef RightButton;
+    ObjectRef Loading;
+    ObjectRef PausePanel;
+    ObjectRef PauseButton;
+    ComponentRef<FollowCamera> vcam;
+    int ClickBox = 0; // 1 while the hero stands in an area tagged "ClickBox1"
+    int ClickBox_2 = 0;
+    ObjectRef MainMenu_Canvas;
+    ComponentRef<Text> GameOverText;
+
+    void start() override;
+    void update() override;
+    void fixedUpdate() override;
+    void onTriggerEnter(GameObject& other) override;
+    void onTriggerExit(GameObject& other) override;
+
+    // Shared by the three levels.
+    void PointerDownLeft();
+    void PointerDownRight();
+    void PointerUpLeft();
+    void PointerUpRight();
+    void RunningEnable();
+    void MoveButtonsDisable();
+    void MoveButtonsEnable();
+    void MainMenu_DeActive();
+    void NewGameStory();
+    void PickUpSound();
+    void ObtainedItem();
+    void Destroy();
+    void PickingUpAnimation();
+    void FirstAction();
+    void ObjectsInTheScenEnable();
+    void ObjectsInTheScenDisable();
+    void ObjectDeleyUnselcteing(int i);
+    void AudiosPlay();
+    void GameOver();
+    void Pause();
+    void Resume();
+    void TouchSound();
+    void HelpBook();
+    void LoadingHome();
+    void Home();
+    void Loading_RetryLevel();
+    void LoadingNextLevel();
+    void NextLevel();
+    void getRateToGame();
+    void Aparat_Url();
+    void Youtube_Url();
+
+    // Language.
+    void EnglishLanguageSet();
+    void FarsiLanguageSet();
+    void EnglishLanguageSet_Level4();
+    void FarsiLanguageSet_Level4();
+    void EnglishLanguageSet_Level5();
+    void FarsiLanguageSet_Level5();
+    void ConvertTextLanguage_Level3();
+    void ConvertTextLanguage_Level4();
+    void ConvertTextLanguage_Level5();
+
+    // Level three.
+    Routine East1();
+    Routine West1();
+    Routine South1();
+    Routine North1();
+    Routine End();
+    void ToolsSelcting_Level3(int i);
+    void QuartzObtaining();
+    void EvrythingObtained();
+    void EvrythingFire();
+    void EvrythingFire2();
+    void Explosion();
+    void Explosion2();
+    void Explosion3();
+    void AfterMath();
+    void ClickOnHomeDoor();
+
+    // Level four.
+    void LampButtonSelect(int i);
+    void PoweroutlotSelect(int i);
+    void FuseBox2(int i);
+    void DarkHand1();
+    void DarkHand1_End();
+    void GameOver_Bridge();
+    void Retry_Bridge();
+    void DarkCreature_1();
+    void DarkCreature_1_1();
+    void DarkCreature_1_2();
+    void DarkCreature_2();
+    void DarkCreature_2_1();
+    void DarkCreature_2_2();
+    void StoneButtonSelect(int i);
+    void EndOfLevel4();
+
+    // Level five.
+    void BoatMove(int i);
+    void Fv1();
+    void Fv2();
+    void EndAnimation();
+
+    // What the scene of this level must give for the rules above, or an empty string.
+    std::string problem() const;
+
+private:
+    Routine moveTo(Vec3 place);
+    void play(const std::string& clip);
+    void faceLeft();
+    void faceRight();
+    void showObject(int i);
+    void hideObject(int i);
+    void showSlot(int i);
+    void hideSlot(int i);
+    AudioSource* audio(int i);
+    void setArea(int i, bool on);
+    void pauseBackground();
+    void resumeBackground();
+    void refuse();
+    void writeCounters();
+    void giveWay(const char* fall);
+    void setCauseOfDeath(std::string_view english, std::string_view farsi);
+    bool outletsSolved() const;
+    void setButtonPicture(const std::vector<ComponentRef<Button>>& buttons, int i, const char* array,
+                          const std::vector<std::string>& pictures, int picture, const char* pictureArray);
+    void playTouch();
+
+    bool idleQueued_ = false;
+};
+
+} // namespace umbra
