@@ -5,6 +5,7 @@
 #include "app/cli/PlayCommand.h"
 #include "app/cli/RunCommand.h"
 #include "app/cli/ScenesCommand.h"
+#include "app/sdl/Screenshot.h"
 
 #include <CLI/CLI.hpp>
 
@@ -13,6 +14,8 @@ namespace umbra {
 int runCli(int argc, char** argv) {
     CLI::App app("Umbravale: a story-driven 2D horror and puzzle adventure in two episodes");
     app.require_subcommand(1);
+    // Scenario pictures go through the window's own drawing code.
+    sdl::installScenarioShooter();
     addPlayCommand(app);
     addRunCommand(app);
     addKeysCommand(app);

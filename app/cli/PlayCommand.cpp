@@ -1,7 +1,6 @@
 #include "app/cli/PlayCommand.h"
 
 #include "app/sdl/GameWindow.h"
-#include "app/sdl/Screenshot.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -32,8 +31,6 @@ template <class Parse> CLI::Validator checkWith(Parse parse, std::string name) {
 } // namespace
 
 void addPlayCommand(CLI::App& app) {
-    sdl::installScenarioShooter();
-
     auto args = std::make_shared<PlayArgs>();
     auto* cmd = app.add_subcommand("play", "Play the game in a window (touch, mouse and keys)");
     cmd->add_option("--episode", args->options.episode, "Episode 1 or 2")->check(CLI::Range(1, 2));
