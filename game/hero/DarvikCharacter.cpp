@@ -2,6 +2,7 @@
 
 #include "engine/core/Game.h"
 #include "game/chapter_state/SceneArray.h"
+#include "game/hero/HeroWalking.h"
 #include "game/hero/ScenePictures.h"
 #include "game/language/LanguageSwitch.h"
 #include "game/language/TextTables.h"
@@ -40,39 +41,20 @@ void DarvikCharacter::start() {
 
 void DarvikCharacter::update() {
     const bool running = RunningNumber == 2;
-    if (MoveLeft || MoveRight) {
-        // Left wins when both are held.
-        const float speed = running ? SpeedRunning : Speed;
-        HorizontalMove = MoveLeft ? -speed : speed;
-        Character.setLocalScale({MoveLeft ? -1.0f : 1.0f, 1, 1});
-        if (auto* steps = (running ? FootStepesRunning : FootStepes).get()) steps->setEnabled(true);
-        idleQueued_ = false;
-        return;
-    }
-    HorizontalMove = 0;
-    // Once per stop, behind the clip that plays, so that a walk cycle ends before the hero stands.
-    if (!idleQueued_) {
-        if (auto* anim = skeletonAnimation.get()) anim->addAnimation(idleAnimationName, true);
-        idleQueued_ = true;
-    }
-    if (auto* steps = FootStepes.get()) steps->setEnabled(false);
-    if (auto* steps = FootStepesRunning.get()) steps->setEnabled(false);
+    walkFrame(*this, running ? SpeedRunning : Speed, (running ? FootStepesRunning : FootStepes).get(),
+              (running ? FootStepes : FootStepesRunning).get(), idleQueued_);
 }
 
 void DarvikCharacter::fixedUpdate() {
-    if (auto* body = RB.get()) body->setVelocity({HorizontalMove, body->velocity().y});
+    pushHorizontalMove(*this);
 }
 
 void DarvikCharacter::PointerDownLeft() {
-    MoveLeft = true;
-    if (auto* anim = skeletonAnimation.get())
-        anim->setAnimation(RunningNumber == 2 ? Running : walkAnimationName, true);
+    pressMove(*this, MoveLeft, RunningNumber == 2 ? Running : walkAnimationName);
 }
 
 void DarvikCharacter::PointerDownRight() {
-    MoveRight = true;
-    if (auto* anim = skeletonAnimation.get())
-        anim->setAnimation(RunningNumber == 2 ? Running : walkAnimationName, true);
+    pressMove(*this, MoveRight, RunningNumber == 2 ? Running : walkAnimationName);
 }
 
 void DarvikCharacter::PointerUpLeft() {

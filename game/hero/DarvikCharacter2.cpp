@@ -3,6 +3,7 @@
 #include "engine/core/Game.h"
 #include "game/chapter_state/SceneArray.h"
 #include "game/hero/ComponentObjects.h"
+#include "game/hero/HeroWalking.h"
 #include "game/language/LanguageSwitch.h"
 #include "game/language/TextTables.h"
 #include "game/links/OutboundLinks.h"
@@ -50,39 +51,20 @@ void DarvikCharacter2::start() {
 
 void DarvikCharacter2::update() {
     const bool running = RunningNumber == 2;
-    if (MoveLeft || MoveRight) {
-        // Left wins when both are held.
-        const float speed = running ? SpeedRunning : Speed;
-        HorizontalMove = MoveLeft ? -speed : speed;
-        Character.setLocalScale({MoveLeft ? -1.0f : 1.0f, 1, 1});
-        if (auto* steps = (running ? FootStepesRunning : FootStepes).get()) steps->setEnabled(true);
-        idleQueued_ = false;
-        return;
-    }
-    HorizontalMove = 0;
-    // Once per stop, behind the clip that plays.
-    if (!idleQueued_) {
-        if (auto* anim = skeletonAnimation.get()) anim->addAnimation(idleAnimationName, true);
-        idleQueued_ = true;
-    }
-    if (auto* steps = FootStepes.get()) steps->setEnabled(false);
-    if (auto* steps = FootStepesRunning.get()) steps->setEnabled(false);
+    walkFrame(*this, running ? SpeedRunning : Speed, (running ? FootStepesRunning : FootStepes).get(),
+              (running ? FootStepes : FootStepesRunning).get(), idleQueued_);
 }
 
 void DarvikCharacter2::fixedUpdate() {
-    if (auto* body = RB.get()) body->setVelocity({HorizontalMove, body->velocity().y});
+    pushHorizontalMove(*this);
 }
 
 void DarvikCharacter2::PointerDownLeft() {
-    MoveLeft = true;
-    if (auto* anim = skeletonAnimation.get())
-        anim->setAnimation(RunningNumber == 2 ? Running : walkAnimationName, true);
+    pressMove(*this, MoveLeft, RunningNumber == 2 ? Running : walkAnimationName);
 }
 
 void DarvikCharacter2::PointerDownRight() {
-    MoveRight = true;
-    if (auto* anim = skeletonAnimation.get())
-        anim->setAnimation(RunningNumber == 2 ? Running : walkAnimationName, true);
+    pressMove(*this, MoveRight, RunningNumber == 2 ? Running : walkAnimationName);
 }
 
 void DarvikCharacter2::PointerUpLeft() {

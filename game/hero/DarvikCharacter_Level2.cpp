@@ -1,6 +1,7 @@
 #include "game/hero/DarvikCharacter_Level2.h"
 
 #include "engine/core/Game.h"
+#include "game/hero/HeroWalking.h"
 #include "game/language/LanguageSwitch.h"
 #include "game/language/TextTables.h"
 #include "game/saved_state/SavedState.h"
@@ -23,33 +24,19 @@ void DarvikCharacter_Level2::start() {
 }
 
 void DarvikCharacter_Level2::update() {
-    if (MoveLeft || MoveRight) {
-        HorizontalMove = MoveLeft ? -Speed : Speed;
-        Character.setLocalScale({MoveLeft ? -1.0f : 1.0f, 1, 1});
-        if (auto* steps = FootStepes.get()) steps->setEnabled(true);
-        idleQueued_ = false;
-        return;
-    }
-    HorizontalMove = 0;
-    if (!idleQueued_) {
-        if (auto* anim = skeletonAnimation.get()) anim->addAnimation(idleAnimationName, true);
-        idleQueued_ = true;
-    }
-    if (auto* steps = FootStepes.get()) steps->setEnabled(false);
+    walkFrame(*this, Speed, FootStepes.get(), nullptr, idleQueued_);
 }
 
 void DarvikCharacter_Level2::fixedUpdate() {
-    if (auto* body = RB.get()) body->setVelocity({HorizontalMove, body->velocity().y});
+    pushHorizontalMove(*this);
 }
 
 void DarvikCharacter_Level2::PointerDownLeft() {
-    MoveLeft = true;
-    if (auto* anim = skeletonAnimation.get()) anim->setAnimation(walkAnimationName, true);
+    pressMove(*this, MoveLeft, walkAnimationName);
 }
 
 void DarvikCharacter_Level2::PointerDownRight() {
-    MoveRight = true;
-    if (auto* anim = skeletonAnimation.get()) anim->setAnimation(walkAnimationName, true);
+    pressMove(*this, MoveRight, walkAnimationName);
 }
 
 void DarvikCharacter_Level2::PointerUpLeft() {
