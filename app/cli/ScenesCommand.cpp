@@ -16,7 +16,7 @@ namespace umbra {
 std::string checkEpisodeScenes(int episode) {
     try {
         BuildList list = episodeBuildList(episode);
-        Store store(std::string(Store::kMemoryPath));
+        Store store{std::string(Store::kMemoryPath)};
         HeadlessPlatform platform;
         Game game(gameRegistry(), store, platform, list);
         SceneLoader loader(gameRegistry());

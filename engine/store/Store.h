@@ -50,7 +50,7 @@ public:
     static constexpr std::string_view kMemoryPath = ":memory:";
 
     // Opens the store at `path`, creating the file and its folders if absent; ":memory:" keeps nothing
-    // on disk. A file that is not a readable store of ours (not SQLite, corrupt, failing quick_check,
+    // on disk. A file that is not a readable store of ours (not SQLite, corrupt, failing integrity_check,
     // foreign application id, other schema, newer schema version, a malformed row) is renamed aside,
     // byte for byte, with its -wal and -shm companions, to the first free name
     // "<path>.unreadable-YYYYmmdd-HHMMSS[-N]"; a warning naming both paths is logged and a fresh store

@@ -38,7 +38,7 @@ std::string columnText(sqlite3_stmt* s, int i) {
     return p != nullptr ? std::string(p, std::size_t(sqlite3_column_bytes(s, i))) : std::string();
 }
 
-// The problems quick_check lists, on one line and cut short: enough to tell what is wrong.
+// The problems integrity_check lists, on one line and cut short: enough to tell what is wrong.
 std::string oneLine(std::string text) {
     for (auto& c : text)
         if (c == '\n') c = ';';
@@ -82,14 +82,16 @@ bool queryInt(sqlite3* db, std::string_view sql, std::int64_t& out, int& rc) {
 Inspection judge(sqlite3* db) {
     int rc = SQLITE_OK;
 
-    // quick_check answers one row "ok", or rows naming the problems.
+    // integrity_check answers one row "ok", or rows naming the problems. Not quick_check: a store is a
+    // few hundred keys, and quick_check misses keys out of order, on which every later commit fails.
     {
-        Statement s = prepare(db, "PRAGMA quick_check", rc);
+        Statement s = prepare(db, "PRAGMA integrity_check", rc);
         if (!s) return sqliteFailure(db, rc);
         rc = sqlite3_step(s.get());
         if (rc != SQLITE_ROW) return sqliteFailure(db, rc);
         const std::string first = columnText(s.get(), 0);
-        if (first != "ok") return verdict(Kind::Unreadable, fmt::format("quick_check: {}", oneLine(first)));
+        if (first != "ok")
+            return verdict(Kind::Unreadable, fmt::format("integrity_check: {}", oneLine(first)));
     }
 
     std::int64_t appId = 0, version = 0;
@@ -132,6 +134,16 @@ Inspection judge(sqlite3* db) {
         if (rc != SQLITE_DONE) return sqliteFailure(db, rc);
         if (columns != "key,type,value")
             return verdict(Kind::Unreadable, fmt::format("unexpected columns of table kv: {}", columns));
+    }
+    // The right columns with other constraints (a CHECK that refuses our rows) would open and then
+    // fail every commit: the whole definition must be ours.
+    {
+        Statement s = prepare(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'kv'", rc);
+        if (!s) return sqliteFailure(db, rc);
+        rc = sqlite3_step(s.get());
+        if (rc != SQLITE_ROW) return sqliteFailure(db, rc);
+        if (columnText(s.get(), 0) != kCreateTableSql)
+            return verdict(Kind::Unreadable, "table kv is not defined as a store's table");
     }
 
     Inspection result;

@@ -26,7 +26,7 @@ struct Inspection {
 };
 
 // Reads the existing file at `path` through a read-only connection, so that the file itself is left
-// byte for byte as it was, and judges it: quick_check, application_id, user_version, the schema, and
+// byte for byte as it was, and judges it: integrity_check, application_id, user_version, the schema, and
 // every row, all within one read transaction.
 // One exception: a file that a read-only connection cannot read because it needs crash recovery (a
 // hot rollback journal left by a process killed while writing, such as one creating the store) is

@@ -501,6 +501,23 @@ const BadFile kBadFiles[] = {
                  "PRAGMA application_id={}; PRAGMA user_version=1;",
                  Store::kApplicationId));
      }},
+    {"OurColumnsOtherCheck",
+     [](const fs::path& p) {
+         rawExec(p, fmt::format("CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value,"
+                                " CHECK (typeof(value) = 'blob')) WITHOUT ROWID;"
+                                "PRAGMA application_id={}; PRAGMA user_version=1;",
+                                Store::kApplicationId));
+     }},
+    {"KeysOutOfOrder",
+     [](const fs::path& p) {
+         // quick_check passes this one; the next commit would find the b-tree malformed.
+         makeRealStore(p);
+         std::string bytes = readFile(p);
+         const auto at = bytes.find("key001");
+         ASSERT_NE(at, std::string::npos);
+         bytes.replace(at, 6, "key998");
+         writeFile(p, bytes);
+     }},
     {"RowIntOutOfRange",
      [](const fs::path& p) {
          rawExec(
