@@ -96,7 +96,7 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& path) {
         }
     }
 
-    std::unique_ptr<Database> d(new Database(path, std::move(db)));
+    auto d = std::make_unique<Database>(path, std::move(db));
     auto prep = [&](std::string_view sql) {
         Statement s = prepare(raw, sql, rc);
         if (!s) throw StoreError(fmt::format("cannot open the store {}: {}", pathText, errorText(raw, rc)));

@@ -49,8 +49,10 @@ public:
     bool readOnly() const;
     const std::string& error() const { return error_; }
 
-private:
+    // Takes an open connection; `open` is the way to get one with its schema and statements ready.
     Database(const std::filesystem::path& path, Connection db);
+
+private:
     bool step(sqlite3_stmt* s, std::string_view what);
     bool exec(std::string_view sql);
 
