@@ -2,7 +2,7 @@
 #include "game/audio/BGmusic_lvl_1_Mountain.h"
 #include "game/audio/BuidlingAmbient_1_Sound.h"
 #include "game/audio/ZorevVideo_BG_Music.h"
-#include "tests/game/hero/DarvikCharacter_Part2_Game.h"
+#include "tests/game/hero/EpisodeTwoHero_Game.h"
 
 #include <map>
 #include <optional>

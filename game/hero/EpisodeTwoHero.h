@@ -20,6 +20,7 @@ namespace umbra {
 // The hero of every chapter scene of episode two: walking and running under the held on-screen
 // buttons, the camera zoom of a run, the story beats that tagged trigger areas start, the slow-motion
 // escape, the strike and the scene exits. One class serves every scene; the scene fills its arrays.
+// Its files are named EpisodeTwoHero*.
 //
 // The engine's SkeletonAnimation is at once the component, its track-0 clip player and its skeleton,
 // so the hero keeps the one reference `skeletonAnimation` for all three.
@@ -106,7 +107,7 @@ public:
     void onTriggerEnter(GameObject& other) override;
     void onTriggerExit(GameObject& other) override;
 
-    // Movement and running (DarvikCharacter_Part2.cpp).
+    // Movement and running (EpisodeTwoHero.cpp).
     void PointerDownLeft();
     void PointerUpLeft();
     void PointerDownRight();
@@ -124,7 +125,7 @@ public:
     void Youtube_Url();
     void getRateToGame();
 
-    // Exits, escape and strike (DarvikCharacter_Part2_Exits.cpp).
+    // Exits, escape and strike (EpisodeTwoHero_Exits.cpp).
     void NextLevel();
     void Loading_Delay(int Level_Number);
     void PickingUpAnimation();

@@ -3,7 +3,7 @@
 #include "game/audio/BuidlingAmbient_1_Sound.h"
 #include "game/audio/PersistentPlayer.h"
 #include "game/audio/ZorevVideo_BG_Music.h"
-#include "game/hero/DarvikCharacter_Part2.h"
+#include "game/hero/EpisodeTwoHero.h"
 #include "game/saved_state/SavedState.h"
 
 namespace umbra {

@@ -5,7 +5,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/store/Store.h"
 #include "game/ScriptRegistry.h"
-#include "game/hero/DarvikCharacter_Part2.h"
+#include "game/hero/EpisodeTwoHero.h"
 #include "game/saved_state/SavedState.h"
 #include "tests/game/links/RecordingGame.h"
 

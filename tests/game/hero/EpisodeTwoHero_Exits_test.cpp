@@ -1,6 +1,6 @@
 #include "engine/animation/FrameAnimator.h"
 #include "engine/core/Log.h"
-#include "tests/game/hero/DarvikCharacter_Part2_Game.h"
+#include "tests/game/hero/EpisodeTwoHero_Game.h"
 
 #include <map>
 

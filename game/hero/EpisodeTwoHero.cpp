@@ -1,4 +1,4 @@
-#include "game/hero/DarvikCharacter_Part2.h"
+#include "game/hero/EpisodeTwoHero.h"
 
 #include "engine/core/Game.h"
 #include "engine/core/Log.h"

@@ -1,6 +1,6 @@
 #include "engine/core/Game.h"
 #include "engine/core/Log.h"
-#include "game/hero/DarvikCharacter_Part2.h"
+#include "game/hero/EpisodeTwoHero.h"
 #include "game/saved_state/SavedState.h"
 
 #include <fmt/format.h>

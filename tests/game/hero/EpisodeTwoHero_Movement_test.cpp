@@ -3,7 +3,7 @@
 #include "game/chapter_state/FoundObjects.h"
 #include "game/links/LinkSettings.h"
 #include "game/links/Rating.h"
-#include "tests/game/hero/DarvikCharacter_Part2_Game.h"
+#include "tests/game/hero/EpisodeTwoHero_Game.h"
 
 #include <optional>
 
