@@ -54,7 +54,7 @@
 #include "game/hero/DarvikCharacter.h"
 #include "game/hero/DarvikCharacter2.h"
 #include "game/hero/DarvikCharacter_Level2.h"
-#include "game/hero/DarvikCharacter_Part2.h"
+#include "game/hero/EpisodeTwoHero.h"
 #include "game/hero/Level4_DarkHand1.h"
 #include "game/links/ShareButton_CafeBazaar.h"
 #include "game/links/ShareButton_Myket.h"
