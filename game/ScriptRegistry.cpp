@@ -56,6 +56,7 @@
 #include "game/hero/DarvikCharacter_Level2.h"
 #include "game/hero/EpisodeTwoHero.h"
 #include "game/hero/Level4_DarkHand1.h"
+#include "game/language/FarsiText.h"
 #include "game/links/ShareButton_CafeBazaar.h"
 #include "game/links/ShareButton_Myket.h"
 #include "game/menus/AlertMassageScene.h"
@@ -304,6 +305,7 @@ void registerGameScripts(Registry& r) {
     // ---- end of chapter menu, pause panel and settings ----
 
     // ---- language, subtitles, scene hops, apparitions and time effects ----
+    r.script<FarsiText>("FarsiText").field("Line", &FarsiText::Line).validate(&FarsiText::problem);
     r.script<Subtitels>("Subtitels")
         .field("SubtiteleTexts", &Subtitels::SubtiteleTexts)
         .field("SubtiteleNumber", &Subtitels::SubtiteleNumber)

@@ -12,6 +12,7 @@ namespace {
 struct PlayArgs {
     sdl::PlayOptions options;
     std::string size;
+    std::string language;
     std::vector<std::string> shot;
 };
 
@@ -36,12 +37,15 @@ void addPlayCommand(CLI::App& app) {
     cmd->add_option("--episode", args->options.episode, "Episode 1 or 2")->check(CLI::Range(1, 2));
     cmd->add_option("--store", args->options.store,
                     "Save file (default: the episode's own save; :memory: keeps nothing)");
+    cmd->add_option("--language", args->language, "english or farsi (default: the language the saves hold)")
+        ->check(CLI::IsMember({"english", "farsi"}));
     cmd->add_option("--size", args->size, "Window size in pixels, WIDTHxHEIGHT (default 1280x720)")
         ->check(checkWith(sdl::parseWindowSize, "SIZE"));
     cmd->add_option("--shot-after", args->shot, "Save a PNG of the window after SECONDS of play, then quit")
         ->expected(2)
         ->type_name("SECONDS PATH");
     cmd->callback([args] {
+        if (!args->language.empty()) args->options.language = args->language == "english" ? 1 : 0;
         if (!args->size.empty()) args->options.size = sdl::parseWindowSize(args->size);
         if (!args->shot.empty()) {
             try {

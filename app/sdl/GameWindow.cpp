@@ -3,6 +3,7 @@
 #include "app/sdl/AudioPlayer.h"
 #include "app/sdl/FramePacer.h"
 #include "app/sdl/InputRouter.h"
+#include "app/sdl/LaunchLanguage.h"
 #include "app/sdl/SceneRenderer.h"
 #include "app/sdl/Screenshot.h"
 #include "app/sdl/SdlError.h"
@@ -126,6 +127,8 @@ int playInWindow(const PlayOptions& options, std::ostream& out, std::ostream& er
     try {
         Store store(options.store.empty() ? defaultStorePath(options.episode)
                                           : std::filesystem::path(options.store));
+        applyLaunchLanguage(store, options.episode, options.language,
+                            options.store.empty() ? defaultStorePath(1) : std::filesystem::path(), err);
         DesktopPlatform platform;
         Game game(gameRegistry(), store, platform, episodeBuildList(options.episode),
                   {std::random_device{}()});

@@ -17,6 +17,8 @@ struct PlayOptions {
     int episode = 2;
     std::string store; // empty: the episode's own save file
     WindowSize size;
+    // The language flag to play in (1 English, 0 Farsi); nothing: as the saves hold it.
+    std::optional<int> language;
     // Take a picture after this many seconds of play, then quit.
     std::optional<double> shotAfter;
     std::filesystem::path shotFile;

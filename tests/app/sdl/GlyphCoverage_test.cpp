@@ -58,8 +58,8 @@ bool hasLogicalFarsi(std::string_view utf8) {
     return false;
 }
 
-// Every text the game can draw: the strings of the game's sources (text tables, notices, labels; a
-// logical Farsi text also in the display form the scripts draw) and every string of every scene.
+// Every text the game can draw: the strings of the game's sources (text tables, notices, labels) and
+// of every scene, a logical Farsi text also in the display form the game draws.
 std::vector<std::string> gameTexts() {
     std::vector<std::string> texts;
     fs::path root(UMBRA_SOURCE_DIR);
@@ -73,7 +73,12 @@ std::vector<std::string> gameTexts() {
     }
     for (const auto& e : fs::recursive_directory_iterator(root / "scenes")) {
         if (e.path().extension() != ".json") continue;
-        collectJsonStrings(nlohmann::json::parse(readFile(e.path()), nullptr, true, true), texts);
+        std::vector<std::string> strings;
+        collectJsonStrings(nlohmann::json::parse(readFile(e.path()), nullptr, true, true), strings);
+        for (auto& s : strings) {
+            if (hasLogicalFarsi(s)) texts.push_back(toDisplayForm(s));
+            texts.push_back(std::move(s));
+        }
     }
     return texts;
 }
