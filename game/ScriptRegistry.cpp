@@ -56,6 +56,7 @@
 #include "game/hero/DarvikCharacter_Level2.h"
 #include "game/hero/EpisodeTwoHero.h"
 #include "game/hero/Level4_DarkHand1.h"
+#include "game/hero/TriggerTags.h"
 #include "game/language/FarsiText.h"
 #include "game/links/ShareButton_CafeBazaar.h"
 #include "game/links/ShareButton_Myket.h"
@@ -399,12 +400,15 @@ void registerGameScripts(Registry& r) {
         .field("Belor_Open_Timeline", &Belor_Timeline::Belor_Open_Timeline)
         .delayed("Belor_Open", &Belor_Timeline::Belor_Open);
     r.script<Moveable_Platform_1>("Moveable_Platform_1")
+        .tags({trigger_tags::Player})
         .field("Character", &Moveable_Platform_1::Character)
         .field("Character_On_Platform", &Moveable_Platform_1::Character_On_Platform);
     r.script<Moveable_Platform_2>("Moveable_Platform_2")
+        .tags({trigger_tags::Player})
         .field("Character", &Moveable_Platform_2::Character)
         .field("Character_On_Platform_2", &Moveable_Platform_2::Character_On_Platform_2);
     r.script<Moveable_Platform_End_Zorev_Movie>("Moveable_Platform_End_Zorev_Movie")
+        .tags({trigger_tags::Player})
         .field("Character", &Moveable_Platform_End_Zorev_Movie::Character)
         .field("Character_On_Platform", &Moveable_Platform_End_Zorev_Movie::Character_On_Platform);
     r.script<Slowmotion_End_Choice>("Slowmotion_End_Choice")
@@ -431,71 +435,85 @@ void registerGameScripts(Registry& r) {
         .field("Putting_Sound", &Movable_Masks::Putting_Sound)
         .validate(&Movable_Masks::problem);
     r.script<Book_Puzzle_1>("Book_Puzzle_1")
+        .tags({Book_Puzzle_1::kSlotTag})
         .field("Book_1_Movable", &Book_Puzzle_1::Book_1_Movable)
         .field("Book_1_Fixed", &Book_Puzzle_1::Book_1_Fixed)
         .field("Book_Fixed", &Book_Puzzle_1::Book_Fixed)
         .field("Puzzle_Book_Fixed_Number", &Book_Puzzle_1::Puzzle_Book_Fixed_Number);
     r.script<Book_Puzzle_2>("Book_Puzzle_2")
+        .tags({Book_Puzzle_2::kSlotTag})
         .field("Book_2_Movable", &Book_Puzzle_2::Book_2_Movable)
         .field("Book_2_Fixed", &Book_Puzzle_2::Book_2_Fixed)
         .field("Book_Fixed", &Book_Puzzle_2::Book_Fixed)
         .field("Puzzle_Book_Fixed_Number", &Book_Puzzle_2::Puzzle_Book_Fixed_Number);
     r.script<Book_Puzzle_3>("Book_Puzzle_3")
+        .tags({Book_Puzzle_3::kSlotTag})
         .field("Book_3_Movable", &Book_Puzzle_3::Book_3_Movable)
         .field("Book_3_Fixed", &Book_Puzzle_3::Book_3_Fixed)
         .field("Book_Fixed", &Book_Puzzle_3::Book_Fixed)
         .field("Puzzle_Book_Fixed_Number", &Book_Puzzle_3::Puzzle_Book_Fixed_Number);
     r.script<Book_Puzzle_4>("Book_Puzzle_4")
+        .tags({Book_Puzzle_4::kSlotTag})
         .field("Book_4_Movable", &Book_Puzzle_4::Book_4_Movable)
         .field("Book_4_Fixed", &Book_Puzzle_4::Book_4_Fixed)
         .field("Book_Fixed", &Book_Puzzle_4::Book_Fixed)
         .field("Puzzle_Book_Fixed_Number", &Book_Puzzle_4::Puzzle_Book_Fixed_Number);
     r.script<Cable_Puzzle_Blue>("Cable_Puzzle_Blue")
+        .tags({Cable_Puzzle_Blue::kSocketTag})
         .field("Cable_Blue_Movable", &Cable_Puzzle_Blue::Cable_Blue_Movable)
         .field("Cable_Blue_Fixed", &Cable_Puzzle_Blue::Cable_Blue_Fixed)
         .field("Cable_Fixed", &Cable_Puzzle_Blue::Cable_Fixed)
         .field("Puzzle_Cables_Fixed_Number", &Cable_Puzzle_Blue::Puzzle_Cables_Fixed_Number);
     r.script<Cable_Puzzle_Orange>("Cable_Puzzle_Orange")
+        .tags({Cable_Puzzle_Orange::kSocketTag})
         .field("Cable_Orange_Movable", &Cable_Puzzle_Orange::Cable_Orange_Movable)
         .field("Cable_Orange_Fixed", &Cable_Puzzle_Orange::Cable_Orange_Fixed)
         .field("Cable_Fixed", &Cable_Puzzle_Orange::Cable_Fixed)
         .field("Puzzle_Cables_Fixed_Number", &Cable_Puzzle_Orange::Puzzle_Cables_Fixed_Number);
     r.script<Cable_Puzzle_Gray>("Cable_Puzzle_Gray")
+        .tags({Cable_Puzzle_Gray::kSocketTag})
         .field("Cable_Gray_Movable", &Cable_Puzzle_Gray::Cable_Gray_Movable)
         .field("Cable_Gray_Fixed", &Cable_Puzzle_Gray::Cable_Gray_Fixed)
         .field("Cable_Fixed", &Cable_Puzzle_Gray::Cable_Fixed)
         .field("Puzzle_Cables_Fixed_Number", &Cable_Puzzle_Gray::Puzzle_Cables_Fixed_Number);
     r.script<Cable_Puzzle_Purple>("Cable_Puzzle_Purple")
+        .tags({Cable_Puzzle_Purple::kSocketTag})
         .field("Cable_Purple_Movable", &Cable_Puzzle_Purple::Cable_Purple_Movable)
         .field("Cable_Purple_Fixed", &Cable_Puzzle_Purple::Cable_Purple_Fixed)
         .field("Cable_Fixed", &Cable_Puzzle_Purple::Cable_Fixed)
         .field("Puzzle_Cables_Fixed_Number", &Cable_Puzzle_Purple::Puzzle_Cables_Fixed_Number);
     r.script<Cable_Puzzle_Yellow>("Cable_Puzzle_Yellow")
+        .tags({Cable_Puzzle_Yellow::kSocketTag})
         .field("Cable_Yellow_Movable", &Cable_Puzzle_Yellow::Cable_Yellow_Movable)
         .field("Cable_Yellow_Fixed", &Cable_Puzzle_Yellow::Cable_Yellow_Fixed)
         .field("Cable_Fixed", &Cable_Puzzle_Yellow::Cable_Fixed)
         .field("Puzzle_Cables_Fixed_Number", &Cable_Puzzle_Yellow::Puzzle_Cables_Fixed_Number);
     r.script<Mask_Puzzle_Belor>("Mask_Puzzle_Belor")
+        .tags({Mask_Puzzle_Belor::kMannequinTag})
         .field("Mask_Movable", &Mask_Puzzle_Belor::Mask_Movable)
         .field("Mask_Fixed", &Mask_Puzzle_Belor::Mask_Fixed)
         .field("Mask_Fixed_Audio", &Mask_Puzzle_Belor::Mask_Fixed_Audio)
         .field("Puzzle_Masks_Fixed_Number", &Mask_Puzzle_Belor::Puzzle_Masks_Fixed_Number);
     r.script<Mask_Puzzle_BelorFather>("Mask_Puzzle_BelorFather")
+        .tags({Mask_Puzzle_BelorFather::kMannequinTag})
         .field("Mask_Movable", &Mask_Puzzle_BelorFather::Mask_Movable)
         .field("Mask_Fixed", &Mask_Puzzle_BelorFather::Mask_Fixed)
         .field("Mask_Fixed_Audio", &Mask_Puzzle_BelorFather::Mask_Fixed_Audio)
         .field("Puzzle_Masks_Fixed_Number", &Mask_Puzzle_BelorFather::Puzzle_Masks_Fixed_Number);
     r.script<Mask_Puzzle_DarvikFather>("Mask_Puzzle_DarvikFather")
+        .tags({Mask_Puzzle_DarvikFather::kMannequinTag})
         .field("Mask_Movable", &Mask_Puzzle_DarvikFather::Mask_Movable)
         .field("Mask_Fixed", &Mask_Puzzle_DarvikFather::Mask_Fixed)
         .field("Mask_Fixed_Audio", &Mask_Puzzle_DarvikFather::Mask_Fixed_Audio)
         .field("Puzzle_Masks_Fixed_Number", &Mask_Puzzle_DarvikFather::Puzzle_Masks_Fixed_Number);
     r.script<Mask_Puzzle_DarvikSis>("Mask_Puzzle_DarvikSis")
+        .tags({Mask_Puzzle_DarvikSis::kMannequinTag})
         .field("Mask_Movable", &Mask_Puzzle_DarvikSis::Mask_Movable)
         .field("Mask_Fixed", &Mask_Puzzle_DarvikSis::Mask_Fixed)
         .field("Mask_Fixed_Audio", &Mask_Puzzle_DarvikSis::Mask_Fixed_Audio)
         .field("Puzzle_Masks_Fixed_Number", &Mask_Puzzle_DarvikSis::Puzzle_Masks_Fixed_Number);
     r.script<Mask_Puzzle_Yelva>("Mask_Puzzle_Yelva")
+        .tags({Mask_Puzzle_Yelva::kMannequinTag})
         .field("Mask_Movable", &Mask_Puzzle_Yelva::Mask_Movable)
         .field("Mask_Fixed", &Mask_Puzzle_Yelva::Mask_Fixed)
         .field("Mask_Fixed_Audio", &Mask_Puzzle_Yelva::Mask_Fixed_Audio)
@@ -532,7 +550,8 @@ void registerGameScripts(Registry& r) {
 
     // The server attack; the hero swaps the strike buttons.
     r.script<Server_Attack_Code>("Server_Attack_Code")
-        .field("Number_Of_Server_hits_Need_For_Breaking", &Server_Attack_Code::Number_Of_Server_hits_Need_For_Breaking)
+        .field("Number_Of_Server_hits_Need_For_Breaking",
+               &Server_Attack_Code::Number_Of_Server_hits_Need_For_Breaking)
         .field("Number_Of_Server_hits", &Server_Attack_Code::Number_Of_Server_hits)
         .field("Server_Hit_Audios", &Server_Attack_Code::Server_Hit_Audios)
         .field("Server_Hit_Sparks", &Server_Attack_Code::Server_Hit_Sparks)
@@ -546,7 +565,8 @@ void registerGameScripts(Registry& r) {
         .field("Left_Button", &Server_Attack_Code::Left_Button)
         .field("Right_Button", &Server_Attack_Code::Right_Button)
         .method("Server_Attack_Button", &Server_Attack_Code::Server_Attack_Button)
-        .method("Number_Of_Server_hits_Need_For_Breaking_Increase", &Server_Attack_Code::Number_Of_Server_hits_Need_For_Breaking_Increase)
+        .method("Number_Of_Server_hits_Need_For_Breaking_Increase",
+                &Server_Attack_Code::Number_Of_Server_hits_Need_For_Breaking_Increase)
         .delayed("Server_Hit_0", &Server_Attack_Code::Server_Hit_0)
         .delayed("Server_Hit_1", &Server_Attack_Code::Server_Hit_1)
         .delayed("Server_Hit_2", &Server_Attack_Code::Server_Hit_2)
@@ -605,7 +625,7 @@ void registerGameScripts(Registry& r) {
         .method("HeartBeatQTE_Set_Level", &DarkPark_Garden_Room::HeartBeatQTE_Set_Level)
         .delayed("GameOver_Timeline", &DarkPark_Garden_Room::GameOver_Timeline)
         .validate(&DarkPark_Garden_Room::problem);
-    r.script<HeartBeat_QTE>("HeartBeat_QTE");
+    r.script<HeartBeat_QTE>("HeartBeat_QTE").tags({HeartBeat_QTE::kLoseTag});
     r.script<HeartBeat_Track>("HeartBeat_Track")
         .field("Level_Speeds", &HeartBeat_Track::Level_Speeds)
         .validate(&HeartBeat_Track::problem);
@@ -636,6 +656,7 @@ void registerGameScripts(Registry& r) {
         .method("DiagonalPliers_Select", &DarkPark_Codes::DiagonalPliers_Select)
         .validate(&DarkPark_Codes::problem);
     r.script<WarningTape>("WarningTape")
+        .tags({trigger_tags::Player})
         .field("RopeCut_Sound", &WarningTape::RopeCut_Sound)
         .validate(&WarningTape::problem);
     // ---- end of puzzles ----
@@ -754,6 +775,7 @@ void registerGameScripts(Registry& r) {
     // ---- episode one: heroes ----
     // The heroes take their own body and skeleton when the scene starts; those are not scene fields.
     r.script<DarvikCharacter>("DarvikCharacter")
+        .tags(trigger_tags::kDarvikCharacter)
         .field("idleAnimationName", &DarvikCharacter::idleAnimationName)
         .field("walkAnimationName", &DarvikCharacter::walkAnimationName)
         .field("PullOutAnimationName", &DarvikCharacter::PullOutAnimationName)
@@ -881,6 +903,7 @@ void registerGameScripts(Registry& r) {
         .validate(&DarvikCharacter::problem)
         .order(order::kFirst);
     r.script<DarvikCharacter_Level2>("DarvikCharacter_Level2")
+        .tags(trigger_tags::kDarvikCharacter_Level2)
         .field("idleAnimationName", &DarvikCharacter_Level2::idleAnimationName)
         .field("walkAnimationName", &DarvikCharacter_Level2::walkAnimationName)
         .field("PullOutAnimationName", &DarvikCharacter_Level2::PullOutAnimationName)
@@ -944,6 +967,7 @@ void registerGameScripts(Registry& r) {
         .order(order::kFirst);
     // LampButtonInt and PowerOutlotInt are made when a level-four scene starts.
     r.script<DarvikCharacter2>("DarvikCharacter2")
+        .tags(trigger_tags::kDarvikCharacter2)
         .field("idleAnimationName", &DarvikCharacter2::idleAnimationName)
         .field("walkAnimationName", &DarvikCharacter2::walkAnimationName)
         .field("Running", &DarvikCharacter2::Running)
@@ -1111,6 +1135,7 @@ void registerGameScripts(Registry& r) {
 
     // ---- episode two hero ----
     r.script<DarvikCharacter_Part2>("DarvikCharacter_Part2")
+        .tags(DarvikCharacter_Part2::comparedTags())
         .field("idleAnimationName", &DarvikCharacter_Part2::idleAnimationName)
         .field("walkAnimationName", &DarvikCharacter_Part2::walkAnimationName)
         .field("Running", &DarvikCharacter_Part2::Running)
@@ -1188,7 +1213,8 @@ void registerGameScripts(Registry& r) {
         .method("MoveButtonsDisable", &DarvikCharacter_Part2::MoveButtonsDisable)
         .method("MoveButtonsEnable", &DarvikCharacter_Part2::MoveButtonsEnable)
         .method("Audios_Unpause", &DarvikCharacter_Part2::Audios_Unpause)
-        .method("Audio_BGmusic_lvl_1_Mountain_Unpause", &DarvikCharacter_Part2::Audio_BGmusic_lvl_1_Mountain_Unpause)
+        .method("Audio_BGmusic_lvl_1_Mountain_Unpause",
+                &DarvikCharacter_Part2::Audio_BGmusic_lvl_1_Mountain_Unpause)
         .method("ObjectsInTheScenEnable", &DarvikCharacter_Part2::ObjectsInTheScenEnable)
         .method("ObjectsInTheScenDisable", &DarvikCharacter_Part2::ObjectsInTheScenDisable)
         .method("OtherGames", &DarvikCharacter_Part2::OtherGames)

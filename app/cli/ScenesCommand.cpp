@@ -1,37 +1,82 @@
 #include "app/cli/ScenesCommand.h"
 
 #include "engine/core/Game.h"
+#include "engine/core/Registry.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/store/Store.h"
 #include "game/ScriptRegistry.h"
+#include "game/hero/TriggerTags.h"
 
 #include <CLI/CLI.hpp>
+#include <array>
 #include <fmt/format.h>
 #include <iostream>
 #include <memory>
+#include <set>
 
 namespace umbra {
 
-std::string checkEpisodeScenes(int episode) {
+namespace {
+
+bool isTriggerArea(const GameObject& o) {
+    for (const auto& c : o.components())
+        if (const auto* box = dynamic_cast<const BoxCollider2D*>(c.get()); box && box->isTrigger) return true;
+    return false;
+}
+
+// Tags an area may carry though no script of its scene compares them. "Untagged" is no tag at all.
+// "Player" is the hero's own body, a trigger area in every scene he walks in; only the scripts that
+// carry or feel him (platforms, the warning tape) compare it, and most scenes have none of them.
+constexpr std::array<std::string_view, 2> kAnsweredAnyway{"Untagged", trigger_tags::Player};
+
+} // namespace
+
+std::string checkTriggerTags(const std::vector<std::shared_ptr<GameObject>>& objects, std::string_view file) {
+    std::set<std::string, std::less<>> published(kAnsweredAnyway.begin(), kAnsweredAnyway.end());
+    for (const auto& o : objects)
+        for (const auto& c : o->components())
+            if (const ClassInfo* info = c->classInfo())
+                published.insert(info->tags.begin(), info->tags.end());
+    for (const auto& o : objects)
+        if (isTriggerArea(*o) && !published.count(o->tag()))
+            return fmt::format("{}: {}: tag \"{}\" is compared by no script of this scene", file, o->path(),
+                               o->tag());
+    return {};
+}
+
+std::string checkScenes(const BuildList& list) {
     try {
-        BuildList list = episodeBuildList(episode);
         Store store{std::string(Store::kMemoryPath)};
         HeadlessPlatform platform;
         Game game(gameRegistry(), store, platform, list);
         SceneLoader loader(gameRegistry());
-        for (int i = 0; i < list.size(); ++i)
-            loader.load(*list.scenePath(i), game);
+        for (int i = 0; i < list.size(); ++i) {
+            std::filesystem::path file = *list.scenePath(i);
+            if (std::string problem = checkTriggerTags(loader.load(file, game), file.string());
+                !problem.empty())
+                return problem;
+        }
     } catch (const SceneError& e) {
         return e.what();
     }
     return {};
 }
 
+std::string checkEpisodeScenes(int episode) {
+    try {
+        return checkScenes(episodeBuildList(episode));
+    } catch (const SceneError& e) {
+        return e.what();
+    }
+}
+
 void addScenesCommand(CLI::App& app) {
     auto check = std::make_shared<bool>(false);
     auto* cmd = app.add_subcommand("scenes", "List the build lists of both episodes");
-    cmd->add_flag("--check", *check, "Load every scene and check every reference, binding and field");
+    cmd->add_flag("--check", *check,
+                  "Load every scene and check every reference, binding, field and trigger area tag");
     cmd->callback([check] {
         for (int e = 1; e <= 2; ++e) {
             if (*check) {

@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
@@ -73,6 +74,9 @@ struct ClassInfo {
     // Checks a loaded component beyond its field types (array lengths its rules need); returns the
     // problem, or an empty string.
     std::function<std::string(const Component&)> validate;
+    // The tags its trigger hooks compare, from the same constants or table as the comparisons; a
+    // scene's trigger area must carry a tag that one of its scripts publishes.
+    std::vector<std::string> tags;
 
     const FieldInfo* field(std::string_view n) const;
     const MethodInfo* method(std::string_view n) const;
@@ -168,6 +172,14 @@ public:
             return check(static_cast<const T&>(c));
         };
         return *this;
+    }
+    template <class Range> ClassBuilder& tags(const Range& compared) {
+        for (const auto& tag : compared)
+            info_->tags.emplace_back(tag);
+        return *this;
+    }
+    ClassBuilder& tags(std::initializer_list<std::string_view> compared) {
+        return tags<std::initializer_list<std::string_view>>(compared);
     }
     ClassBuilder& custom(std::string name, CustomFieldLoader loader) {
         info_->custom.emplace_back(std::move(name), std::move(loader));

@@ -1,5 +1,7 @@
 #include "game/cutscenes/Moveable_Platform_1.h"
 
+#include "game/hero/TriggerTags.h"
+
 namespace umbra {
 
 void Moveable_Platform_1::update() {
@@ -8,12 +10,12 @@ void Moveable_Platform_1::update() {
 }
 
 void Moveable_Platform_1::onTriggerEnter(GameObject& other) {
-    if (other.tag() == "Player") Character_On_Platform = true;
+    if (other.tag() == trigger_tags::Player) Character_On_Platform = true;
 }
 
 // Back at the scene's top level, where he stands now.
 void Moveable_Platform_1::onTriggerExit(GameObject& other) {
-    if (other.tag() != "Player") return;
+    if (other.tag() != trigger_tags::Player) return;
     Character_On_Platform = false;
     if (GameObject* hero = Character.get()) hero->setParent(nullptr);
 }

@@ -1,5 +1,7 @@
 #include "game/cutscenes/Moveable_Platform_End_Zorev_Movie.h"
 
+#include "game/hero/TriggerTags.h"
+
 namespace umbra {
 
 void Moveable_Platform_End_Zorev_Movie::update() {
@@ -7,11 +9,11 @@ void Moveable_Platform_End_Zorev_Movie::update() {
 }
 
 void Moveable_Platform_End_Zorev_Movie::onTriggerEnter(GameObject& other) {
-    if (other.tag() == "Player") Character_On_Platform = true;
+    if (other.tag() == trigger_tags::Player) Character_On_Platform = true;
 }
 
 void Moveable_Platform_End_Zorev_Movie::onTriggerExit(GameObject& other) {
-    if (other.tag() != "Player") return;
+    if (other.tag() != trigger_tags::Player) return;
     Character_On_Platform = false;
     if (GameObject* hero = Character.get()) hero->setParent(nullptr);
 }

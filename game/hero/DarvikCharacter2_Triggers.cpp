@@ -1,6 +1,7 @@
 #include "engine/core/Game.h"
 #include "game/hero/DarvikCharacter2.h"
 #include "game/hero/HeroTexts.h"
+#include "game/hero/TriggerTags.h"
 #include "game/language/FarsiDisplayForm.h"
 #include "game/language/LanguageSwitch.h"
 
@@ -9,16 +10,16 @@ namespace umbra {
 // Every row whose tag matches runs, in this order.
 void DarvikCharacter2::onTriggerEnter(GameObject& other) {
     const std::string& tag = other.tag();
-    if (tag == "ClickBox1") ClickBox = 1;
-    if (tag == "ClickBox_2") ClickBox_2 = 1;
-    if (tag == "Swamp") {
+    if (tag == trigger_tags::ClickBox1) ClickBox = 1;
+    if (tag == trigger_tags::ClickBox_2) ClickBox_2 = 1;
+    if (tag == trigger_tags::Swamp) {
         GameOver();
         setArea(0, false);
         setCauseOfDeath(hero_texts::kTurbineBlades.english, hero_texts::kTurbineBlades.farsi);
         play(Animation6);
         PickUpSound();
     }
-    if (tag == "CutScene1_1" && Level_Number == 3) {
+    if (tag == trigger_tags::CutScene1_1 && Level_Number == 3) {
         hideObject(10);
         showObject(11);
         MoveButtonsDisable();
@@ -26,7 +27,7 @@ void DarvikCharacter2::onTriggerEnter(GameObject& other) {
         invoke("MoveButtonsEnable", 27);
         invoke("AudiosPlay", 30);
     }
-    if (tag == "CutScene1_3" && Level_Number == 3) {
+    if (tag == trigger_tags::CutScene1_3 && Level_Number == 3) {
         hideObject(13);
         hideObject(15);
         showObject(16);
@@ -39,15 +40,17 @@ void DarvikCharacter2::onTriggerEnter(GameObject& other) {
         invoke("Explosion", 11);
         showObject(20);
     }
-    if (tag == "GroundWater") {
+    if (tag == trigger_tags::GroundWater) {
         setCauseOfDeath(hero_texts::kDrownedInSeaWater.english, hero_texts::kDrownedInSeaWater.farsi);
         invoke("GameOver", 0.01);
     }
     // The bridge holds only at the other gait: speeds are compared exactly, either way.
-    if (tag == "Bridge_Run" && (HorizontalMove == SpeedRunning || HorizontalMove == -SpeedRunning))
+    if (tag == trigger_tags::Bridge_Run &&
+        (HorizontalMove == SpeedRunning || HorizontalMove == -SpeedRunning))
         giveWay("Fall1");
-    if (tag == "Bridge_Slow" && (HorizontalMove == Speed || HorizontalMove == -Speed)) giveWay("Fall2");
-    if (tag == "AfterBridge") {
+    if (tag == trigger_tags::Bridge_Slow && (HorizontalMove == Speed || HorizontalMove == -Speed))
+        giveWay("Fall2");
+    if (tag == trigger_tags::AfterBridge) {
         if (AudioSource* crossed = audio(9)) crossed->play();
         if (AudioSource* loop = audio(6)) loop->stop();
         MoveButtonsDisable();
@@ -63,13 +66,13 @@ void DarvikCharacter2::onTriggerEnter(GameObject& other) {
         invoke("DarkCreature_1", 5);
         setArea(10, true);
     }
-    if (tag == "Cam_Height")
+    if (tag == trigger_tags::Cam_Height)
         if (auto* cam = vcam.get()) cam->deadZoneHeight = 3;
-    if (tag == "LeftVcam")
+    if (tag == trigger_tags::LeftVcam)
         if (auto* cam = vcam.get()) cam->deadZoneWidth = 0.8f;
-    if (tag == "CloserShot")
+    if (tag == trigger_tags::CloserShot)
         if (auto* cam = vcam.get()) cam->orthographicSize = 60;
-    if (tag == "DC_2") {
+    if (tag == trigger_tags::DC_2) {
         DarkCreature_2();
         setArea(9, false);
     }
@@ -77,13 +80,13 @@ void DarvikCharacter2::onTriggerEnter(GameObject& other) {
 
 void DarvikCharacter2::onTriggerExit(GameObject& other) {
     const std::string& tag = other.tag();
-    if (tag == "ClickBox1") ClickBox = 0;
-    if (tag == "ClickBox_2") ClickBox_2 = 0;
-    if (tag == "Cam_Height")
+    if (tag == trigger_tags::ClickBox1) ClickBox = 0;
+    if (tag == trigger_tags::ClickBox_2) ClickBox_2 = 0;
+    if (tag == trigger_tags::Cam_Height)
         if (auto* cam = vcam.get()) cam->deadZoneHeight = 0;
-    if (tag == "LeftVcam")
+    if (tag == trigger_tags::LeftVcam)
         if (auto* cam = vcam.get()) cam->deadZoneWidth = 0;
-    if (tag == "CloserShot")
+    if (tag == trigger_tags::CloserShot)
         if (auto* cam = vcam.get()) cam->orthographicSize = 70;
 }
 

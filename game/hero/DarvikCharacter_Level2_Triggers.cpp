@@ -1,15 +1,16 @@
 #include "game/hero/ComponentObjects.h"
 #include "game/hero/DarvikCharacter_Level2.h"
+#include "game/hero/TriggerTags.h"
 
 namespace umbra {
 
 // Each stage runs once, in order; a stage entered early does nothing.
 void DarvikCharacter_Level2::onTriggerEnter(GameObject& other) {
     const std::string& tag = other.tag();
-    if (tag == "ClickBox1") ClickBox = 1;
-    if (tag == "ClickBox_2") ClickBox_2 = 1;
-    if (tag == "CutScene1_1" && CutSceneAndBoxStepes == 0) flash(BlackLithing);
-    if (tag == "CutScene1_3" && CutSceneAndBoxStepes == 1) {
+    if (tag == trigger_tags::ClickBox1) ClickBox = 1;
+    if (tag == trigger_tags::ClickBox_2) ClickBox_2 = 1;
+    if (tag == trigger_tags::CutScene1_1 && CutSceneAndBoxStepes == 0) flash(BlackLithing);
+    if (tag == trigger_tags::CutScene1_3 && CutSceneAndBoxStepes == 1) {
         if (auto* sound = BlackLithingSound.get()) sound->play();
         MoveRight = false;
         invoke("MoveButtonsEnable", 14);
@@ -17,14 +18,14 @@ void DarvikCharacter_Level2::onTriggerEnter(GameObject& other) {
         RightButton.hide();
         CutSceneAndBoxStepes = 2;
     }
-    if (tag == "CutScene1_4" && CutSceneAndBoxStepes == 2) flash(BlackLithing1_2);
-    if (tag == "CutScene1_5" && CutSceneAndBoxStepes == 3) flash(BlackLithing1_5);
+    if (tag == trigger_tags::CutScene1_4 && CutSceneAndBoxStepes == 2) flash(BlackLithing1_2);
+    if (tag == trigger_tags::CutScene1_5 && CutSceneAndBoxStepes == 3) flash(BlackLithing1_5);
 }
 
 void DarvikCharacter_Level2::onTriggerExit(GameObject& other) {
     const std::string& tag = other.tag();
-    if (tag == "ClickBox1") ClickBox = 0;
-    if (tag == "ClickBox_2") ClickBox_2 = 0;
+    if (tag == trigger_tags::ClickBox1) ClickBox = 0;
+    if (tag == trigger_tags::ClickBox_2) ClickBox_2 = 0;
 }
 
 void DarvikCharacter_Level2::flash(const ObjectRef& overlay) {

@@ -2,6 +2,7 @@
 #include "game/hero/ComponentObjects.h"
 #include "game/hero/DarvikCharacter.h"
 #include "game/hero/HeroTexts.h"
+#include "game/hero/TriggerTags.h"
 #include "game/language/FarsiDisplayForm.h"
 #include "game/language/LanguageSwitch.h"
 
@@ -10,22 +11,22 @@ namespace umbra {
 // Every row whose tag matches runs, in this order.
 void DarvikCharacter::onTriggerEnter(GameObject& other) {
     const std::string& tag = other.tag();
-    if (tag == "ClickBox1") ClickBox = 1;
-    if (tag == "ClickBox_2") ClickBox_2 = 1;
-    if (tag == "Swamp") {
+    if (tag == trigger_tags::ClickBox1) ClickBox = 1;
+    if (tag == trigger_tags::ClickBox_2) ClickBox_2 = 1;
+    if (tag == trigger_tags::Swamp) {
         stop();
         if (auto* anim = skeletonAnimation.get()) anim->setAnimation(InSwamp, true);
         invoke("GameOver2", 8);
         setCauseOfDeath(hero_texts::kDrownedInSwamp.english, hero_texts::kDrownedInSwamp.farsi);
         showObject(4);
     }
-    if (tag == "CutScene1_1" && CutSceneAndBoxStepes == 0) {
+    if (tag == trigger_tags::CutScene1_1 && CutSceneAndBoxStepes == 0) {
         BlackLithing.show();
         if (auto* sound = BlackLithingSound.get()) sound->play();
         stop();
         CutSceneAndBoxStepes = 1;
     }
-    if (tag == "CutScene1_3" && CutSceneAndBoxStepes == 1) {
+    if (tag == trigger_tags::CutScene1_3 && CutSceneAndBoxStepes == 1) {
         writeFirstMeeting();
         TimeLine_1_3.show();
         if (auto* sound = BlackLithingSound.get()) sound->play();
@@ -33,7 +34,7 @@ void DarvikCharacter::onTriggerEnter(GameObject& other) {
         invoke("MoveButtonsEnable", 14);
         CutSceneAndBoxStepes = 2;
     }
-    if (tag == "CutScene1_4") {
+    if (tag == trigger_tags::CutScene1_4) {
         if (CutSceneAndBoxStepes == 2) {
             writeSecondCall();
             if (auto* sound = BlackLithingSound.get()) sound->play();
@@ -42,11 +43,11 @@ void DarvikCharacter::onTriggerEnter(GameObject& other) {
         }
         flash(BlackLithing1_2);
     }
-    if (tag == "CutScene1_5") {
+    if (tag == trigger_tags::CutScene1_5) {
         if (CutSceneAndBoxStepes == 3) flashOfStageFive();
         flashOfStageFive();
     }
-    if (tag == "CutScene3_1" && CutSceneAndBoxStepes == 0) {
+    if (tag == trigger_tags::CutScene3_1 && CutSceneAndBoxStepes == 0) {
         MoveRight = false;
         TimeLine_1_1.show();
         ObjectNumber = 0;
@@ -57,20 +58,20 @@ void DarvikCharacter::onTriggerEnter(GameObject& other) {
         RightButton.hide();
         ++CutSceneAndBoxStepes;
     }
-    if (tag == "GroundWater") {
+    if (tag == trigger_tags::GroundWater) {
         setCauseOfDeath(hero_texts::kDrownedInSeaWater.english, hero_texts::kDrownedInSeaWater.farsi);
         invoke("GameOver", 0.01);
     }
-    if (tag == "LeftVcam")
+    if (tag == trigger_tags::LeftVcam)
         if (auto* cam = vcam.get()) cam->deadZoneWidth = 0.8f;
-    if (tag == "Music1") HeartBeat.show();
+    if (tag == trigger_tags::Music1) HeartBeat.show();
 }
 
 void DarvikCharacter::onTriggerExit(GameObject& other) {
     const std::string& tag = other.tag();
-    if (tag == "ClickBox1") ClickBox = 0;
-    if (tag == "ClickBox_2") ClickBox_2 = 0;
-    if (tag == "LeftVcam")
+    if (tag == trigger_tags::ClickBox1) ClickBox = 0;
+    if (tag == trigger_tags::ClickBox_2) ClickBox_2 = 0;
+    if (tag == trigger_tags::LeftVcam)
         if (auto* cam = vcam.get()) cam->deadZoneWidth = 0;
 }
 

@@ -136,6 +136,8 @@ public:
 
     // What is missing on the hero's own object for him to move, or an empty string.
     std::string problem() const;
+    // The tags of both rule tables, each once: what the registry publishes for the hero.
+    static std::vector<std::string_view> comparedTags();
 
 private:
     struct Rule;

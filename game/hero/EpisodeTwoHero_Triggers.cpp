@@ -6,6 +6,8 @@
 #include "game/hero/EpisodeTwoHero.h"
 #include "game/saved_state/SavedState.h"
 
+#include <algorithm>
+
 namespace umbra {
 
 // One row of a trigger table: the other body's tag, an optional condition, and what happens.
@@ -353,6 +355,14 @@ const std::vector<DarvikCharacter_Part2::Rule>& DarvikCharacter_Part2::leaveRule
         {"Hiding_Box", nullptr, [](Hero& h) { h.Hiding = 0; }},
     };
     return rules;
+}
+
+std::vector<std::string_view> DarvikCharacter_Part2::comparedTags() {
+    std::vector<std::string_view> tags;
+    for (const auto* rules : {&enterRules(), &leaveRules()})
+        for (const Rule& rule : *rules)
+            if (std::find(tags.begin(), tags.end(), rule.tag) == tags.end()) tags.push_back(rule.tag);
+    return tags;
 }
 
 void DarvikCharacter_Part2::onTriggerEnter(GameObject& other) {

@@ -13,7 +13,7 @@ void Book_Puzzle_1::start() {
 
 void Book_Puzzle_1::onTriggerEnter(GameObject& other) {
     log().debug(fmt::format("Book_Puzzle_1 contact : {}", other.tag()));
-    if (other.tag() != "Book_1_Puzzle") return;
+    if (other.tag() != kSlotTag) return;
     Puzzle_Book_Fixed_Number =
         placePiece(game(), Book_1_Movable, Book_1_Fixed, Book_Fixed, keys::Puzzle_Book_Fixed_Number);
 }

@@ -13,7 +13,7 @@ void Book_Puzzle_2::start() {
 
 void Book_Puzzle_2::onTriggerEnter(GameObject& other) {
     log().debug(fmt::format("Book_Puzzle_2 contact : {}", other.tag()));
-    if (other.tag() != "Book_2_Puzzle") return;
+    if (other.tag() != kSlotTag) return;
     Puzzle_Book_Fixed_Number =
         placePiece(game(), Book_2_Movable, Book_2_Fixed, Book_Fixed, keys::Puzzle_Book_Fixed_Number);
 }

@@ -13,7 +13,7 @@ void Book_Puzzle_3::start() {
 
 void Book_Puzzle_3::onTriggerEnter(GameObject& other) {
     log().debug(fmt::format("Book_Puzzle_3 contact : {}", other.tag()));
-    if (other.tag() != "Book_3_Puzzle") return;
+    if (other.tag() != kSlotTag) return;
     Puzzle_Book_Fixed_Number =
         placePiece(game(), Book_3_Movable, Book_3_Fixed, Book_Fixed, keys::Puzzle_Book_Fixed_Number);
 }

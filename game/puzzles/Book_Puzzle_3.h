@@ -4,11 +4,16 @@
 #include "engine/core/Refs.h"
 #include "engine/core/Script.h"
 
+#include <string_view>
+
 namespace umbra {
 
 // A book that is placed on its shelf slot the moment it touches it.
 class Book_Puzzle_3 : public Script {
 public:
+    // The tag of its shelf slot.
+    static constexpr std::string_view kSlotTag = "Book_3_Puzzle";
+
     ObjectRef Book_3_Movable;
     ObjectRef Book_3_Fixed;
     ComponentRef<AudioSource> Book_Fixed;

@@ -13,7 +13,7 @@ void Book_Puzzle_4::start() {
 
 void Book_Puzzle_4::onTriggerEnter(GameObject& other) {
     log().debug(fmt::format("Book_Puzzle_4 contact : {}", other.tag()));
-    if (other.tag() != "Book_4_Puzzle") return;
+    if (other.tag() != kSlotTag) return;
     Puzzle_Book_Fixed_Number =
         placePiece(game(), Book_4_Movable, Book_4_Fixed, Book_Fixed, keys::Puzzle_Book_Fixed_Number);
 }

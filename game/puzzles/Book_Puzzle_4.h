@@ -4,11 +4,16 @@
 #include "engine/core/Refs.h"
 #include "engine/core/Script.h"
 
+#include <string_view>
+
 namespace umbra {
 
 // A book that is placed on its shelf slot the moment it touches it.
 class Book_Puzzle_4 : public Script {
 public:
+    // The tag of its shelf slot.
+    static constexpr std::string_view kSlotTag = "Book_4_Puzzle";
+
     ObjectRef Book_4_Movable;
     ObjectRef Book_4_Fixed;
     ComponentRef<AudioSource> Book_Fixed;

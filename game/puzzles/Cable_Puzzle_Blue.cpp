@@ -13,7 +13,7 @@ void Cable_Puzzle_Blue::start() {
 
 void Cable_Puzzle_Blue::onTriggerEnter(GameObject& other) {
     log().debug(fmt::format("Cable_Puzzle_Blue contact : {}", other.tag()));
-    if (other.tag() != "Ethernet_Socket_Blue") return;
+    if (other.tag() != kSocketTag) return;
     Puzzle_Cables_Fixed_Number = placePiece(game(), Cable_Blue_Movable, Cable_Blue_Fixed, Cable_Fixed,
                                             keys::Puzzle_Cables_Fixed_Number);
 }

@@ -13,7 +13,7 @@ void Cable_Puzzle_Gray::start() {
 
 void Cable_Puzzle_Gray::onTriggerEnter(GameObject& other) {
     log().debug(fmt::format("Cable_Puzzle_Gray contact : {}", other.tag()));
-    if (other.tag() != "Ethernet_Socket_Gray") return;
+    if (other.tag() != kSocketTag) return;
     Puzzle_Cables_Fixed_Number = placePiece(game(), Cable_Gray_Movable, Cable_Gray_Fixed, Cable_Fixed,
                                             keys::Puzzle_Cables_Fixed_Number);
 }

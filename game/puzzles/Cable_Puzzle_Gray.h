@@ -4,11 +4,16 @@
 #include "engine/core/Refs.h"
 #include "engine/core/Script.h"
 
+#include <string_view>
+
 namespace umbra {
 
 // A cable that is plugged into the socket of its colour the moment it touches it.
 class Cable_Puzzle_Gray : public Script {
 public:
+    // The tag of the socket of its colour.
+    static constexpr std::string_view kSocketTag = "Ethernet_Socket_Gray";
+
     ObjectRef Cable_Gray_Movable;
     ObjectRef Cable_Gray_Fixed;
     ComponentRef<AudioSource> Cable_Fixed;

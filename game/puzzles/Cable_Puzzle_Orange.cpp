@@ -13,7 +13,7 @@ void Cable_Puzzle_Orange::start() {
 
 void Cable_Puzzle_Orange::onTriggerEnter(GameObject& other) {
     log().debug(fmt::format("Cable_Puzzle_Orange contact : {}", other.tag()));
-    if (other.tag() != "Ethernet_Socket_Orange") return;
+    if (other.tag() != kSocketTag) return;
     Puzzle_Cables_Fixed_Number = placePiece(game(), Cable_Orange_Movable, Cable_Orange_Fixed, Cable_Fixed,
                                             keys::Puzzle_Cables_Fixed_Number);
 }

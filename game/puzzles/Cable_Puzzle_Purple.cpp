@@ -13,7 +13,7 @@ void Cable_Puzzle_Purple::start() {
 
 void Cable_Puzzle_Purple::onTriggerEnter(GameObject& other) {
     log().debug(fmt::format("Cable_Puzzle_Purple contact : {}", other.tag()));
-    if (other.tag() != "Ethernet_Socket_Purple") return;
+    if (other.tag() != kSocketTag) return;
     Puzzle_Cables_Fixed_Number = placePiece(game(), Cable_Purple_Movable, Cable_Purple_Fixed, Cable_Fixed,
                                             keys::Puzzle_Cables_Fixed_Number);
 }

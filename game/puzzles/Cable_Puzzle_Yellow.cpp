@@ -13,7 +13,7 @@ void Cable_Puzzle_Yellow::start() {
 
 void Cable_Puzzle_Yellow::onTriggerEnter(GameObject& other) {
     log().debug(fmt::format("Cable_Puzzle_Yellow contact : {}", other.tag()));
-    if (other.tag() != "Ethernet_Socket_Yellow") return;
+    if (other.tag() != kSocketTag) return;
     Puzzle_Cables_Fixed_Number = placePiece(game(), Cable_Yellow_Movable, Cable_Yellow_Fixed, Cable_Fixed,
                                             keys::Puzzle_Cables_Fixed_Number);
 }

@@ -4,11 +4,16 @@
 #include "engine/core/Refs.h"
 #include "engine/core/Script.h"
 
+#include <string_view>
+
 namespace umbra {
 
 // A cable that is plugged into the socket of its colour the moment it touches it.
 class Cable_Puzzle_Yellow : public Script {
 public:
+    // The tag of the socket of its colour.
+    static constexpr std::string_view kSocketTag = "Ethernet_Socket_Yellow";
+
     ObjectRef Cable_Yellow_Movable;
     ObjectRef Cable_Yellow_Fixed;
     ComponentRef<AudioSource> Cable_Fixed;

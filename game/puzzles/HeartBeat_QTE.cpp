@@ -9,7 +9,7 @@ void HeartBeat_QTE::start() {
 }
 
 void HeartBeat_QTE::onTriggerEnter(GameObject& other) {
-    if (other.tag() != "HeartBeat_Lose") return;
+    if (other.tag() != kLoseTag) return;
     if (DarkPark_Garden_Room* event = Lose_Function.get()) event->GameOver_Touch();
 }
 

@@ -4,11 +4,16 @@
 #include "engine/core/Refs.h"
 #include "engine/core/Script.h"
 
+#include <string_view>
+
 namespace umbra {
 
 // A mask that is placed on its mannequin by touching it, once Yelva's mask has been found.
 class Mask_Puzzle_BelorFather : public Script {
 public:
+    // The tag of its mannequin.
+    static constexpr std::string_view kMannequinTag = "BelorFather_Manquin";
+
     ObjectRef Mask_Movable;
     ObjectRef Mask_Fixed;
     ComponentRef<AudioSource> Mask_Fixed_Audio;

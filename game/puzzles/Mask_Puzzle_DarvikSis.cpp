@@ -11,7 +11,7 @@ namespace umbra {
 
 void Mask_Puzzle_DarvikSis::onTriggerEnter(GameObject& other) {
     log().debug(fmt::format("Mask_Puzzle_DarvikSis contact : {}", other.tag()));
-    if (other.tag() != "DarvikSister_Manquin") return;
+    if (other.tag() != kMannequinTag) return;
     if (SavedState(game().store()).get(keys::Yelva_Mask_Found) != 1) return;
     Puzzle_Masks_Fixed_Number =
         placePiece(game(), Mask_Movable, Mask_Fixed, Mask_Fixed_Audio, keys::Puzzle_Masks_Fixed_Number);

@@ -1,6 +1,7 @@
 #include "game/puzzles/WarningTape.h"
 
 #include "engine/animation/FrameAnimator.h"
+#include "game/hero/TriggerTags.h"
 
 namespace umbra {
 
@@ -9,7 +10,7 @@ void WarningTape::start() {
 }
 
 void WarningTape::onTriggerEnter(GameObject& other) {
-    if (other.tag() != "Player") return;
+    if (other.tag() != trigger_tags::Player) return;
     gameObject().getComponent<FrameAnimator>()->setEnabled(true);
     RopeCut_Sound.show();
 }
