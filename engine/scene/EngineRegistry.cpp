@@ -112,12 +112,16 @@ void registerEngineComponents(Registry& r) {
         .custom("clips", loadClips);
     r.component<FrameAnimator>("FrameAnimator").field("state", &FrameAnimator::state);
     r.component<Timeline>("Timeline")
+        .field("loop", &Timeline::loop)
         .custom("events", loadTimelineEvents)
-        .custom("duration", [](Component& c, const nlohmann::json& v, LoadContext& ctx) {
-            if (!v.is_number() || v.get<double>() < 0) ctx.fail("Timeline.duration", "expected seconds");
-            auto& tl = static_cast<Timeline&>(c);
-            tl.duration = std::max(tl.duration, v.get<double>());
-        });
+        .custom("duration",
+                [](Component& c, const nlohmann::json& v, LoadContext& ctx) {
+                    if (!v.is_number() || v.get<double>() < 0)
+                        ctx.fail("Timeline.duration", "expected seconds");
+                    auto& tl = static_cast<Timeline&>(c);
+                    tl.duration = std::max(tl.duration, v.get<double>());
+                })
+        .validate(&Timeline::problem);
 
     r.component<AudioSource>("AudioSource")
         .field("clip", &AudioSource::clip)

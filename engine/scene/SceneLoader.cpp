@@ -91,16 +91,19 @@ public:
             if (key.key() != "objects" && key.key() != "comment")
                 throw SceneError(fmt::format("{}: unknown top-level key \"{}\"", file_, key.key()));
         buildRoots(root["objects"], 0);
+        checkIncludedNames();
         for (auto& d : deferred_) {
             current_ = d.owner;
+            file_ = d.file;
             auto it = paths_.find(d.path);
             if (it == paths_.end()) fail(d.field, fmt::format("no object at \"{}\"", d.path));
             if (it->second.size() > 1) fail(d.field, fmt::format("more than one object at \"{}\"", d.path));
             d.use(*it->second.front());
         }
-        for (auto& o : staged_) {
-            current_ = o.get();
-            for (auto& c : o->components()) {
+        for (std::size_t i = 0; i < staged_.size(); ++i) {
+            current_ = staged_[i].get();
+            file_ = stagedFiles_[i];
+            for (auto& c : current_->components()) {
                 const ClassInfo* info = c->classInfo();
                 if (info && info->validate)
                     if (std::string problem = info->validate(*c); !problem.empty()) fail(info->name, problem);
@@ -109,36 +112,58 @@ public:
         return std::move(staged_);
     }
 
-    // Root entries are objects, or {"include": "file.json"}: the objects of another file (a panel many
-    // scenes share), placed at the root with their own names, relative to the including file.
+    // Root entries are objects, or includes of another file's roots (a panel many scenes share),
+    // relative to the including file.
     void buildRoots(const json& objects, int depth) {
         for (const auto& o : objects) {
-            if (!o.is_object() || !o.contains("include")) {
+            if (o.is_object() && o.contains("include"))
+                include(o, depth);
+            else
                 build(o, nullptr);
-                continue;
-            }
-            if (!o["include"].is_string()) fail("include", "expected a file name");
-            for (const auto& [key, _] : o.items())
-                if (key != "include" && key != "comment")
-                    fail("include", fmt::format("unknown key \"{}\"", key));
-            if (depth >= kMaxIncludeDepth) fail("include", "files include each other too deeply");
-            std::filesystem::path file =
-                std::filesystem::path(file_).parent_path() / o["include"].get<std::string>();
-            json included = readJson(file);
-            if (!included.is_object() || !included.contains("objects") || !included["objects"].is_array())
-                fail("include",
-                     fmt::format("{}: expected an object with an \"objects\" array", file.string()));
-            std::string saved = file_;
-            file_ = file.string();
-            buildRoots(included["objects"], depth + 1);
-            file_ = saved;
         }
+    }
+
+    // {"include": "file.json"} places every root of the file under its own name. "root" takes only the
+    // root of that name (the file's other roots stand in for what an including scene provides, so paths
+    // to them are looked up in the including scene), "as" renames the single or taken root and every
+    // path of the file into it; the entry's other keys set or add to the root as an object entry would,
+    // and "set" does so for objects inside it, by their paths below the root.
+    void include(const json& o, int depth) {
+        if (!o["include"].is_string()) fail("include", "expected a file name");
+        if (depth >= kMaxIncludeDepth) fail("include", "files include each other too deeply");
+        std::string only = optionalName(o, "root");
+        std::string as = optionalName(o, "as");
+        std::filesystem::path file =
+            std::filesystem::path(file_).parent_path() / o["include"].get<std::string>();
+        json included = readJson(file);
+        if (!included.is_object() || !included.contains("objects") || !included["objects"].is_array())
+            fail("include", fmt::format("{}: expected an object with an \"objects\" array", file.string()));
+        const json& roots = included["objects"];
+        bool shaped = !only.empty() || !as.empty() || hasOverrides(o);
+        const json* picked = shaped ? pickRoot(roots, only, file.string()) : nullptr;
+
+        std::string includer = file_;
+        std::size_t first = staged_.size();
+        file_ = file.string();
+        GameObject* root = nullptr;
+        if (picked) {
+            std::string name = (*picked)["name"].get<std::string>();
+            frames_.push_back({name, as.empty() ? name : as});
+            root = build(*picked, nullptr, as);
+            frames_.pop_back();
+        } else {
+            buildRoots(roots, depth + 1);
+        }
+        for (std::size_t i = first; i < staged_.size(); ++i)
+            if (!staged_[i]->parent_) includedRoots_.push_back({staged_[i].get(), includer, file_});
+        file_ = includer;
+        if (root) shape(*root, o);
     }
 
     static constexpr int kMaxIncludeDepth = 4;
 
     void resolve(std::string path, std::string field, std::function<void(GameObject&)> use) override {
-        deferred_.push_back({current_, std::move(path), std::move(field), std::move(use)});
+        deferred_.push_back({current_, file_, renamed(std::move(path)), std::move(field), std::move(use)});
     }
 
     [[noreturn]] void fail(std::string_view field, std::string_view what) override {
@@ -150,10 +175,138 @@ public:
 private:
     struct Deferred {
         GameObject* owner;
+        std::string file;
         std::string path;
         std::string field;
         std::function<void(GameObject&)> use;
     };
+
+    // While an included root is built under another name, the file's paths into it follow the name.
+    struct Rename {
+        std::string from;
+        std::string to;
+    };
+
+    struct IncludedRoot {
+        GameObject* object;
+        std::string includer;
+        std::string file;
+    };
+
+    static bool isIncludeKey(const std::string& key) {
+        return key == "include" || key == "root" || key == "as" || key == "comment";
+    }
+
+    static bool hasOverrides(const json& o) {
+        for (const auto& [key, _] : o.items())
+            if (!isIncludeKey(key)) return true;
+        return false;
+    }
+
+    std::string optionalName(const json& o, const char* key) {
+        if (!o.contains(key)) return {};
+        const json& v = o[key];
+        if (!v.is_string() || v.get<std::string>().empty() ||
+            v.get<std::string>().find('/') != std::string::npos)
+            fail(fmt::format("include.{}", key), "expected an object name");
+        return v.get<std::string>();
+    }
+
+    const json* pickRoot(const json& roots, const std::string& only, const std::string& file) {
+        if (only.empty()) {
+            if (roots.size() != 1 || !roots[0].is_object() || roots[0].contains("include"))
+                fail("include.as",
+                     fmt::format(
+                         "{} has {} root entries; renaming or setting needs one, or \"root\" to name it",
+                         file, roots.size()));
+            if (!roots[0].contains("name") || !roots[0]["name"].is_string())
+                fail("include.as", fmt::format("{}: its root has no name", file));
+            return &roots[0];
+        }
+        const json* found = nullptr;
+        for (const auto& r : roots)
+            if (r.is_object() && r.contains("name") && r["name"] == only) {
+                if (found) fail("include.root", fmt::format("{} has more than one root \"{}\"", file, only));
+                found = &r;
+            }
+        if (!found) fail("include.root", fmt::format("{} has no root \"{}\"", file, only));
+        return found;
+    }
+
+    std::string renamed(std::string path) const {
+        for (auto it = frames_.rbegin(); it != frames_.rend(); ++it) {
+            std::string prefix = "/" + it->from;
+            if (path.compare(0, prefix.size(), prefix) == 0 &&
+                (path.size() == prefix.size() || path[prefix.size()] == '/'))
+                path = "/" + it->to + path.substr(prefix.size());
+        }
+        return path;
+    }
+
+    // The including scene's settings for an included root and the objects below it, written in the
+    // including scene's names.
+    void shape(GameObject& root, const json& o) {
+        GameObject* saved = current_;
+        current_ = &root;
+        json own = json::object();
+        for (const auto& [key, v] : o.items())
+            if (!isIncludeKey(key) && key != "set") own[key] = v;
+        amend(root, own);
+        if (o.contains("set")) {
+            if (!o["set"].is_object())
+                fail("include.set", "expected {\"path below the root\": {object keys}}");
+            for (const auto& [below, entry] : o["set"].items()) {
+                std::string path = root.path() + "/" + below;
+                auto it = paths_.find(path);
+                current_ = &root;
+                if (it == paths_.end())
+                    fail(fmt::format("set.{}", below), fmt::format("no object at \"{}\"", path));
+                if (it->second.size() > 1)
+                    fail(fmt::format("set.{}", below), fmt::format("more than one object at \"{}\"", path));
+                if (!entry.is_object()) fail(fmt::format("set.{}", below), "expected object keys");
+                current_ = it->second.front();
+                amend(*current_, entry);
+            }
+        }
+        current_ = saved;
+    }
+
+    // Object keys replace the included values, "components" sets fields of the object's component of
+    // each type, and "children" adds children.
+    void amend(GameObject& obj, const json& j) {
+        for (const auto& [key, v] : j.items()) {
+            if (key == "comment") continue;
+            if (key == "name") {
+                fail(key, "an included object keeps its name; \"as\" renames the included root");
+            } else if (key == "children") {
+                if (!v.is_array()) fail(key, "expected a list");
+                for (const auto& c : v)
+                    build(c, &obj);
+            } else if (key == "components") {
+                if (!v.is_array()) fail(key, "expected a list");
+                for (const auto& c : v) {
+                    const ClassInfo& info = componentClass(c);
+                    Component* existing = obj.getComponent(info);
+                    if (!existing) fail("components", fmt::format("no {} to set", info.name));
+                    fields(*existing, info, c);
+                }
+            } else {
+                objectKey(obj, key, v);
+            }
+        }
+    }
+
+    // Names that an include brought to the root must be the only ones there: a second object of the
+    // name would make every path to it ambiguous.
+    void checkIncludedNames() {
+        for (const auto& r : includedRoots_) {
+            if (paths_[r.object->path()].size() < 2) continue;
+            current_ = nullptr;
+            file_ = r.includer;
+            fail("include", fmt::format("{} brings \"{}\", a name the scene's root already has", r.file,
+                                        r.object->name()));
+        }
+    }
 
     static float number(const json& j) { return j.get<float>(); }
 
@@ -164,10 +317,10 @@ private:
         return {number(j[0]), number(j[1]), j.size() == 3 ? number(j[2]) : fallback.z};
     }
 
-    void build(const json& j, GameObject* parent) {
+    GameObject* build(const json& j, GameObject* parent, std::string_view rename = {}) {
         if (!j.is_object()) fail("", "an object entry must be a JSON object");
         if (!j.contains("name") || !j["name"].is_string()) fail("name", "every object needs a name");
-        std::string name = j["name"].get<std::string>();
+        std::string name = rename.empty() ? j["name"].get<std::string>() : std::string(rename);
         if (name.empty() || name.find('/') != std::string::npos)
             fail("name", fmt::format("bad object name \"{}\"", name));
         auto obj = game_.makeObject(name);
@@ -179,6 +332,7 @@ private:
         current_ = obj.get();
         paths_[obj->path()].push_back(obj.get());
         staged_.push_back(obj);
+        stagedFiles_.push_back(file_);
         for (const auto& [key, v] : j.items()) {
             if (key == "name" || key == "children" || key == "components" || key == "comment") continue;
             objectKey(*obj, key, v);
@@ -194,6 +348,7 @@ private:
                 build(c, obj.get());
         }
         current_ = saved;
+        return obj.get();
     }
 
     void objectKey(GameObject& obj, const std::string& key, const json& v) {
@@ -227,22 +382,30 @@ private:
         }
     }
 
-    void component(GameObject& obj, const json& j) {
+    const ClassInfo& componentClass(const json& j) {
         if (!j.is_object() || !j.contains("type") || !j["type"].is_string())
             fail("components", "every component needs a \"type\"");
         std::string type = j["type"].get<std::string>();
         const ClassInfo* info = registry_.find(type);
         if (!info) fail("components", fmt::format("unknown class \"{}\"", type));
-        Component& c = obj.addComponent(registry_.create(*info), info);
+        return *info;
+    }
+
+    void component(GameObject& obj, const json& j) {
+        const ClassInfo& info = componentClass(j);
+        fields(obj.addComponent(registry_.create(info), &info), info, j);
+    }
+
+    void fields(Component& c, const ClassInfo& info, const json& j) {
         for (const auto& [key, v] : j.items()) {
             if (key == "type" || key == "comment") continue;
-            std::string field = fmt::format("{}.{}", type, key);
+            std::string field = fmt::format("{}.{}", info.name, key);
             if (key == "enabled") {
                 if (!v.is_boolean()) fail(field, "expected true or false");
                 c.enabled_ = v.get<bool>();
-            } else if (const FieldInfo* f = info->field(key)) {
+            } else if (const FieldInfo* f = info.field(key)) {
                 assign(c, *f, v, field);
-            } else if (const CustomFieldLoader* custom = info->customField(key)) {
+            } else if (const CustomFieldLoader* custom = info.customField(key)) {
                 (*custom)(c, v, *this);
             } else {
                 fail(field, "unknown field");
@@ -460,8 +623,11 @@ private:
     std::string file_;
     GameObject* current_ = nullptr;
     std::vector<std::shared_ptr<GameObject>> staged_;
+    std::vector<std::string> stagedFiles_; // the file each staged object was read from
     std::map<std::string, std::vector<GameObject*>> paths_;
     std::vector<Deferred> deferred_;
+    std::vector<Rename> frames_;
+    std::vector<IncludedRoot> includedRoots_;
 };
 
 std::vector<std::shared_ptr<GameObject>> SceneLoader::load(const std::filesystem::path& file,

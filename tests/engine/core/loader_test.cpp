@@ -1,11 +1,16 @@
 #include "engine/ui/UiSystem.h"
 #include "tests/engine/core/Probe.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace umbra::test {
 
 namespace {
+long count(const std::string& entry) {
+    return std::count(Probe::journal.begin(), Probe::journal.end(), entry);
+}
+
 std::string loadError(const std::string& json) {
     ProbeGame g;
     try {
@@ -43,6 +48,8 @@ TEST(SceneLoader, ErrorsNameTheFileTheObjectAndTheField) {
         {R"({"objects": [{"name": "A"}, {"name": "A"}, {"name": "R", "components": [{"type": "Probe", "other": "/A"}]}]})",
          R"(object "/R", Probe.other: more than one object at "/A")"},
         {"{\"objects\": [\n  {\"name\": \"A\",}\n]}", "inline.json:2:"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Timeline", "loop": true}]}]})",
+         R"(inline.json: object "/A", Timeline: a looping timeline needs a duration above 0)"},
     };
     for (const auto& c : cases)
         EXPECT_NE(loadError(c.json).find(c.message), std::string::npos) << loadError(c.json);
@@ -75,6 +82,75 @@ TEST(SceneLoader, IncludedPanelsJoinTheSceneAtItsRootWithTheirReferences) {
     EXPECT_THROW(SceneLoader(probeRegistry())
                      .loadText(R"({"objects": [{"include": "nowhere.json"}]})", dir + "inline.json", g.game),
                  SceneError);
+}
+
+// The host of tests/fixtures/engine/prefabs/track.json: its own "Canvas" and "Hero", the panel taken
+// under another name, inactive, with a field and a child of the host's.
+const char* kHost = R"({"objects": [
+    {"name": "Canvas"},
+    {"name": "Hero", "components": [{"type": "Probe", "label": "hero"}]},
+    {"include": "prefabs/track.json", "root": "Canvas", "as": "TrackPanel", "active": false,
+     "set": {"Logic": {"components": [{"type": "Probe", "label": "host logic"}]},
+             "Clock": {"children": [{"name": "Extra"}]}}},
+    {"name": "Owner", "components": [{"type": "Probe", "other": "/TrackPanel/Logic"}]}]})";
+
+TEST(SceneLoader, AnIncludeTakesOneRootUnderANameWithItsPathsAndTheHostsSettings) {
+    ProbeGame g;
+    std::string dir = std::string(UMBRA_TEST_DIR) + "/fixtures/engine/";
+    g.game.adopt(SceneLoader(probeRegistry()).loadText(kHost, dir + "host.json", g.game));
+    GameObject* panel = g.game.findPath("/TrackPanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(g.game.findPath("/TrackPanel/Clock/Extra")->parent(), g.game.findPath("/TrackPanel/Clock"));
+    EXPECT_EQ(g.script("/Owner").other.get(), g.game.findPath("/TrackPanel/Logic"));
+    EXPECT_EQ(g.script("/TrackPanel/Logic").other.get(), g.game.findPath("/TrackPanel/Mark"));
+    EXPECT_EQ(g.script("/TrackPanel/Logic").label, "host logic");
+
+    panel->setActive(true);
+    g.frames(1);
+    g.game.ui().pointerDown({100, 100});
+    g.game.ui().pointerUp({100, 100});
+    g.frames(40);
+    EXPECT_EQ(count("host logic.Ping"), 1) << "the button's binding follows the panel's name";
+    EXPECT_FALSE(g.game.findPath("/TrackPanel/Mark")->activeSelf()) << "so does the timeline's event";
+    EXPECT_EQ(count("hero.Ping"), 1) << "the stand-in's path reaches the host's hero";
+    EXPECT_EQ(count("stand-in.Ping"), 0);
+}
+
+TEST(SceneLoader, IncludesThatCannotBePlacedAreRefusedNamingTheFiles) {
+    struct Case {
+        const char* json;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"objects": [{"include": "prefabs/track.json", "as": "X"}]})",
+         R"(host.json: scene, include.as: )"},
+        {R"({"objects": [{"include": "prefabs/track.json", "root": "Nope"}]})", R"(has no root "Nope")"},
+        {R"({"objects": [{"include": "prefabs/panel.json"}, {"name": "Panel"}]})",
+         R"(host.json: scene, include: )"},
+        {R"({"objects": [{"include": "prefabs/track.json", "root": "Canvas", "as": "X"}]})",
+         R"(track.json: object "/X/Clock", Timeline.events[1].call[0]: no object at "/Hero")"},
+        {R"({"objects": [{"name": "Hero", "components": [{"type": "Probe"}]},
+            {"include": "prefabs/track.json", "root": "Canvas", "set": {"Nope": {"active": false}}}]})",
+         R"(host.json: object "/Canvas", set.Nope: no object at "/Canvas/Nope")"},
+        {R"({"objects": [{"name": "Hero", "components": [{"type": "Probe"}]},
+            {"include": "prefabs/track.json", "root": "Canvas", "set": {"Mark": {"components": [{"type": "Timeline"}]}}}]})",
+         R"(host.json: object "/Canvas/Mark", components: no Timeline to set)"},
+        {R"({"objects": [{"include": "prefabs/panel.json", "name": "Other"}]})",
+         R"(object "/Panel", name: an included object keeps its name)"},
+        {R"({"objects": [{"include": "prefabs/loop.json"}]})", "files include each other too deeply"},
+    };
+    std::string dir = std::string(UMBRA_TEST_DIR) + "/fixtures/engine/";
+    for (const auto& c : cases) {
+        ProbeGame g;
+        std::string error = "loaded";
+        try {
+            SceneLoader(probeRegistry()).loadText(c.json, dir + "host.json", g.game);
+        } catch (const SceneError& e) {
+            error = e.what();
+        }
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
 }
 
 TEST(SceneLoader, EveryBuildListSceneOfTheFixturesResolvesOrFailsCleanly) {

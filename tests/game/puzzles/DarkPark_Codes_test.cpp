@@ -40,27 +40,27 @@ struct DarkPark {
 
 TEST(DarkPark_Codes, TheLighterLightsAndPutsOutThePark) {
     DarkPark p;
-    EXPECT_TRUE(p.g.active("/Canvas/FullDark"));
-    EXPECT_FALSE(p.g.active("/Canvas/LighterLight"));
+    EXPECT_TRUE(p.g.active("/Panel/Canvas/FullDark"));
+    EXPECT_FALSE(p.g.active("/Panel/Canvas/LighterLight"));
     EXPECT_TRUE(p.areasOff());
 
     p.codes->LighterClick();
-    EXPECT_FALSE(p.g.active("/Canvas/FullDark"));
-    EXPECT_TRUE(p.g.active("/Canvas/LighterLight"));
+    EXPECT_FALSE(p.g.active("/Panel/Canvas/FullDark"));
+    EXPECT_TRUE(p.g.active("/Panel/Canvas/LighterLight"));
     EXPECT_TRUE(p.areasOn());
-    EXPECT_EQ(p.g.plays("/Lighter_Sounds/Light"), 1u);
+    EXPECT_EQ(p.g.plays("/Panel/Lighter_Sounds/Light"), 1u);
 
     p.codes->LighterClick();
-    EXPECT_TRUE(p.g.active("/Canvas/FullDark"));
-    EXPECT_FALSE(p.g.active("/Canvas/LighterLight"));
+    EXPECT_TRUE(p.g.active("/Panel/Canvas/FullDark"));
+    EXPECT_FALSE(p.g.active("/Panel/Canvas/LighterLight"));
     EXPECT_TRUE(p.areasOff());
-    EXPECT_EQ(p.g.plays("/Lighter_Sounds/Put_Out"), 1u);
-    EXPECT_FALSE(p.g.obj("/Lighter_Sounds/Light").getComponent<AudioSource>()->isPlaying());
+    EXPECT_EQ(p.g.plays("/Panel/Lighter_Sounds/Put_Out"), 1u);
+    EXPECT_FALSE(p.g.obj("/Panel/Lighter_Sounds/Light").getComponent<AudioSource>()->isPlaying());
 
     p.codes->LighterClick_Number = 2;
     p.codes->LighterClick();
-    EXPECT_TRUE(p.g.active("/Canvas/FullDark"));
-    EXPECT_EQ(p.g.plays("/Lighter_Sounds/Light"), 1u);
+    EXPECT_TRUE(p.g.active("/Panel/Canvas/FullDark"));
+    EXPECT_EQ(p.g.plays("/Panel/Lighter_Sounds/Light"), 1u);
 }
 
 TEST(DarkPark_Codes, InTheSceneOfLevel11TheLightIsOnAtStartAndTheFirstPressLightsItAgain) {
@@ -119,9 +119,9 @@ TEST(DarkPark_Codes, ACutShowsAndHidesTheObjectsOfTheOpenSirenOnly) {
         p.codes->Siren_Canvas_Open(siren);
         p.codes->DiagonalPliers_Select();
         for (int n = 1; n <= 4; ++n) {
-            EXPECT_EQ(p.g.active(fmt::format("/Canvas/Siren_{}/Silent", n)), n == siren);
-            EXPECT_EQ(p.g.active(fmt::format("/Canvas/Siren_{}/Light", n)), n != siren);
-            EXPECT_EQ(p.g.active(fmt::format("/Siren_Sounds/Siren_{}", n)), n != siren);
+            EXPECT_EQ(p.g.active(fmt::format("/Panel/Canvas/Siren_{}/Silent", n)), n == siren);
+            EXPECT_EQ(p.g.active(fmt::format("/Panel/Canvas/Siren_{}/Light", n)), n != siren);
+            EXPECT_EQ(p.g.active(fmt::format("/Panel/Siren_Sounds/Siren_{}", n)), n != siren);
         }
     }
     DarkPark p;

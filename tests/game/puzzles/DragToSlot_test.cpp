@@ -199,16 +199,16 @@ TEST(DragAndDrop_Test, ALooseBookLetGoAwayFromItsSlotStaysInItsStoredColour) {
 TEST(Movable_Masks, AnUnplacedMaskGoesHomeOnReleaseInItsStoredColour) {
     PuzzleGame g;
     g.game.startScene(panel::kMasks);
-    const Color loose = g.color("/Canvas/Mask_Yelva");
-    const Vec3 home = g.obj("/Canvas/Mask_Yelva_Home").transform().position();
-    g.dragWithoutRelease("/Canvas/Mask_Yelva", {{1200, 700}, {1560, 320}, {1560, 260}, {1560, 200}});
-    EXPECT_EQ(g.color("/Canvas/Mask_Yelva"), (Color{loose.r, loose.g, loose.b, 1}));
-    EXPECT_EQ(g.obj("/Canvas/Mask_Yelva").transform().position(), (Vec3{1560, 200, 0}));
+    const Color loose = g.color("/Panel/Canvas/Mask_Yelva");
+    const Vec3 home = g.obj("/Panel/Canvas/Mask_Yelva_Home").transform().position();
+    g.dragWithoutRelease("/Panel/Canvas/Mask_Yelva", {{1200, 700}, {1560, 320}, {1560, 260}, {1560, 200}});
+    EXPECT_EQ(g.color("/Panel/Canvas/Mask_Yelva"), (Color{loose.r, loose.g, loose.b, 1}));
+    EXPECT_EQ(g.obj("/Panel/Canvas/Mask_Yelva").transform().position(), (Vec3{1560, 200, 0}));
     g.release({1560, 200});
-    EXPECT_EQ(g.obj("/Canvas/Mask_Yelva").transform().position(), home);
-    EXPECT_EQ(g.color("/Canvas/Mask_Yelva"), loose);
-    EXPECT_EQ(g.plays("/Sounds/Putting"), 1u);
-    EXPECT_EQ(g.plays("/Sounds/Pickup"), 1u);
+    EXPECT_EQ(g.obj("/Panel/Canvas/Mask_Yelva").transform().position(), home);
+    EXPECT_EQ(g.color("/Panel/Canvas/Mask_Yelva"), loose);
+    EXPECT_EQ(g.plays("/Panel/Sounds/Putting"), 1u);
+    EXPECT_EQ(g.plays("/Panel/Sounds/Pickup"), 1u);
     EXPECT_FALSE(g.save.has(keys::Puzzle_Masks_Fixed_Number));
 }
 

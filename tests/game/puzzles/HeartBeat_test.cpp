@@ -21,11 +21,11 @@ struct GardenRoom {
         room = g.game.findFirst<DarkPark_Garden_Room>();
         room->Level_Number = levelNumber;
     }
-    static std::string mark(int i) { return fmt::format("/Canvas/Track/Mark_{}", i); }
+    static std::string mark(int i) { return fmt::format("/Panel/Canvas/Track/Mark_{}", i); }
     Color color(int i) { return g.color(mark(i)); }
     bool areaOn(int i) { return g.obj(mark(i)).getComponent<BoxCollider2D>()->enabled(); }
     bool buttonOn(int i) { return g.obj(mark(i)).getComponent<Button>()->enabled(); }
-    void reachLine(int i) { g.touch(mark(i), "/Canvas/Lose_Line"); }
+    void reachLine(int i) { g.touch(mark(i), "/Panel/Canvas/Lose_Line"); }
 };
 
 } // namespace
@@ -35,7 +35,7 @@ TEST(DarkPark_Garden_Room, TheHeartbeatStartsOnEveryOtherGoodTapAndTappedMarksTu
     const unsigned plays[] = {1, 1, 2, 2, 3};
     for (int i = 0; i < 5; ++i) {
         r.g.press(GardenRoom::mark(i));
-        EXPECT_EQ(r.g.plays("/HeartBeat"), plays[i]) << "tap " << i + 1;
+        EXPECT_EQ(r.g.plays("/Panel/HeartBeat"), plays[i]) << "tap " << i + 1;
         EXPECT_EQ(r.color(i), kGreen);
         EXPECT_FALSE(r.areaOn(i));
         EXPECT_TRUE(r.buttonOn(i));
@@ -53,13 +53,13 @@ TEST(DarkPark_Garden_Room, ThreeOfFiveTappedThenAMarkAtTheLinePaintsTheRestRedAn
         EXPECT_EQ(r.color(i), i < 3 ? kGreen : kRed) << "mark " << i + 1;
         EXPECT_FALSE(r.buttonOn(i));
     }
-    EXPECT_FALSE(r.g.obj("/HeartBeat").getComponent<AudioSource>()->isPlaying());
-    EXPECT_EQ(r.g.plays("/GlassBreaking"), 1u);
+    EXPECT_FALSE(r.g.obj("/Panel/HeartBeat").getComponent<AudioSource>()->isPlaying());
+    EXPECT_EQ(r.g.plays("/Panel/GlassBreaking"), 1u);
     r.g.seconds(0.45);
-    EXPECT_TRUE(r.g.active("/OrginalTimeline"));
+    EXPECT_TRUE(r.g.active("/Panel/OrginalTimeline"));
     r.g.seconds(0.1);
-    EXPECT_FALSE(r.g.active("/OrginalTimeline"));
-    EXPECT_TRUE(r.g.active("/GameOverTimeline"));
+    EXPECT_FALSE(r.g.active("/Panel/OrginalTimeline"));
+    EXPECT_TRUE(r.g.active("/Panel/GameOverTimeline"));
     // Switched off, the marks take no tap.
     r.g.press(GardenRoom::mark(4));
     EXPECT_EQ(r.room->HeartBeat_Passed_Number, 3);
@@ -72,16 +72,16 @@ TEST(DarkPark_Garden_Room, ASecondTapOnAMarkEndsTheEvent) {
     EXPECT_EQ(r.color(0), kGreen);
     for (int i = 1; i < 5; ++i)
         EXPECT_EQ(r.color(i), kRed);
-    EXPECT_EQ(r.g.plays("/GlassBreaking"), 1u);
+    EXPECT_EQ(r.g.plays("/Panel/GlassBreaking"), 1u);
     r.g.seconds(0.55);
-    EXPECT_TRUE(r.g.active("/GameOverTimeline"));
+    EXPECT_TRUE(r.g.active("/Panel/GameOverTimeline"));
 }
 
 TEST(DarkPark_Garden_Room, EveryFurtherContactWithTheLineRepeatsTheGameOver) {
     GardenRoom r;
     r.reachLine(0);
     r.reachLine(1);
-    EXPECT_EQ(r.g.plays("/GlassBreaking"), 2u);
+    EXPECT_EQ(r.g.plays("/Panel/GlassBreaking"), 2u);
     EXPECT_EQ(r.g.game.scheduler().pending(), 2u);
 }
 
@@ -93,8 +93,8 @@ TEST(DarkPark_Garden_Room, MarksTappedInTimePassTheLineUnnoticedOnTheMovingTrack
         r.g.press(GardenRoom::mark(i));
     r.g.seconds(7);
     EXPECT_GT(r.g.obj(GardenRoom::mark(4)).transform().position().x, 1600);
-    EXPECT_TRUE(r.g.active("/OrginalTimeline"));
-    EXPECT_EQ(r.g.plays("/GlassBreaking"), 0u);
+    EXPECT_TRUE(r.g.active("/Panel/OrginalTimeline"));
+    EXPECT_EQ(r.g.plays("/Panel/GlassBreaking"), 0u);
 }
 
 TEST(DarkPark_Garden_Room, TheGameOverPutsThemFaceToFaceOn36sSide) {
@@ -115,7 +115,7 @@ TEST(DarkPark_Garden_Room, TheGameOverPutsThemFaceToFaceOn36sSide) {
         r.room->GameOver_Touch();
         r.g.seconds(0.55);
         const Transform& t36 = r.g.obj("/Number36").transform();
-        const Transform& hero = r.g.obj("/Darvik").transform();
+        const Transform& hero = r.g.obj("/Hero").transform();
         EXPECT_EQ(t36.localScale(), c.scale36After);
         EXPECT_EQ(t36.localPosition(), c.at36);
         EXPECT_EQ(hero.localScale(), c.heroScale);
@@ -125,7 +125,7 @@ TEST(DarkPark_Garden_Room, TheGameOverPutsThemFaceToFaceOn36sSide) {
 
 TEST(DarkPark_Garden_Room, TheRestart27Point5SecondsLaterResetsTheMarksAtLevelTwoButNotTheirButtons) {
     GardenRoom r;
-    auto& track = *r.g.obj("/Canvas/Track").getComponent<FrameAnimator>();
+    auto& track = *r.g.obj("/Panel/Canvas/Track").getComponent<FrameAnimator>();
     r.g.press(GardenRoom::mark(0));
     r.reachLine(1);
     r.room->Invoke_HeartBeatQTE_Restart();
@@ -143,7 +143,7 @@ TEST(DarkPark_Garden_Room, TheRestart27Point5SecondsLaterResetsTheMarksAtLevelTw
     EXPECT_EQ(r.room->HeartBeat_Button_Number, alternation);
     // The track took its level trigger in the next physics step and went back to its start.
     EXPECT_FALSE(track.triggered("Level_2"));
-    EXPECT_NEAR(r.g.obj("/Canvas/Track").transform().position().x, 300, 450 * 0.2);
+    EXPECT_NEAR(r.g.obj("/Panel/Canvas/Track").transform().position().x, 300, 450 * 0.2);
 }
 
 TEST(DarkPark_Garden_Room, TheSceneOfLevel41NeverRestarts) {
@@ -159,9 +159,9 @@ TEST(DarkPark_Garden_Room, TheSceneOfLevel41NeverRestarts) {
 
 TEST(DarkPark_Garden_Room, LevelsOneToFourFireTheirTriggersAndOthersNothing) {
     GardenRoom r;
-    auto& track = *r.g.obj("/Canvas/Track").getComponent<FrameAnimator>();
+    auto& track = *r.g.obj("/Panel/Canvas/Track").getComponent<FrameAnimator>();
     // The panel's own track takes the triggers in its physics steps; a bare controller keeps them.
-    r.g.obj("/Canvas/Track").setActive(false);
+    r.g.obj("/Panel/Canvas/Track").setActive(false);
     for (int level : {0, 1, 2, 3, 4, 5})
         r.room->HeartBeatQTE_Set_Level(level);
     EXPECT_EQ(track.triggers(), (std::set<std::string>{"Level_1", "Level_2", "Level_3", "Level_4"}));
@@ -177,10 +177,10 @@ TEST(HeartBeat_QTE, TheLineIgnoresOtherBodiesAndAScenesWithoutTheEvent) {
     EXPECT_EQ(g.game.scheduler().pending(), 0u);
 
     GardenRoom r;
-    r.g.touch("/Canvas/Track/Mark_0", "/Canvas/Lose_Line");
-    EXPECT_EQ(r.g.plays("/GlassBreaking"), 1u);
-    r.g.touch("/Darvik", "/Canvas/Lose_Line");
-    EXPECT_EQ(r.g.plays("/GlassBreaking"), 1u);
+    r.g.touch("/Panel/Canvas/Track/Mark_0", "/Panel/Canvas/Lose_Line");
+    EXPECT_EQ(r.g.plays("/Panel/GlassBreaking"), 1u);
+    r.g.touch("/Hero", "/Panel/Canvas/Lose_Line");
+    EXPECT_EQ(r.g.plays("/Panel/GlassBreaking"), 1u);
 }
 
 } // namespace umbra::test

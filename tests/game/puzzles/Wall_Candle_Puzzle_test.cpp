@@ -21,8 +21,8 @@ TEST(Wall_Candle_Puzzle, EveryArrivalAtExactlyFourSchedulesThePictureAndAJumpOve
             wall.Wall_Candle_Slove(n);
         EXPECT_EQ(g.game.scheduler().pending(), c.scheduled);
         g.seconds(3.1);
-        EXPECT_EQ(g.active("/Canvas/Wall_Candles_Canvases"), c.scheduled == 0);
-        EXPECT_EQ(g.active("/Tableu_Picture_Timeline"), c.scheduled > 0);
+        EXPECT_EQ(g.active("/Panel/Canvas/Wall_Candles_Canvases"), c.scheduled == 0);
+        EXPECT_EQ(g.active("/Panel/Tableu_Picture_Timeline"), c.scheduled > 0);
         EXPECT_EQ(g.save.has(keys::WallCandle_Puzzle_Sloved), c.scheduled > 0);
     }
 }
@@ -30,15 +30,15 @@ TEST(Wall_Candle_Puzzle, EveryArrivalAtExactlyFourSchedulesThePictureAndAJumpOve
 TEST(Wall_Candle_Puzzle, ThePictureComesThreeSecondsAfterTheCandlesAndHidesThePanel) {
     PuzzleGame g;
     g.game.startScene(panel::kCandles);
-    g.press("/Canvas/Wall_Candles_Canvases/Candle_One");
-    g.press("/Canvas/Wall_Candles_Canvases/Candle_Three");
+    g.press("/Panel/Canvas/Wall_Candles_Canvases/Candle_One");
+    g.press("/Panel/Canvas/Wall_Candles_Canvases/Candle_Three");
     EXPECT_EQ(g.game.findFirst<Wall_Candle_Puzzle>()->Wall_Candle_Sloved, 4);
     g.seconds(2.95);
-    EXPECT_TRUE(g.active("/Canvas/Wall_Candles_Canvases"));
+    EXPECT_TRUE(g.active("/Panel/Canvas/Wall_Candles_Canvases"));
     g.seconds(0.1);
-    EXPECT_FALSE(g.active("/Canvas/Wall_Candles_Canvases"));
-    EXPECT_FALSE(g.active("/Canvas/Candle_Smoke"));
-    EXPECT_TRUE(g.active("/Canvas/Tableau_Picture"));
+    EXPECT_FALSE(g.active("/Panel/Canvas/Wall_Candles_Canvases"));
+    EXPECT_FALSE(g.active("/Panel/Canvas/Candle_Smoke"));
+    EXPECT_TRUE(g.active("/Panel/Canvas/Tableau_Picture"));
     EXPECT_EQ(g.save.get(keys::WallCandle_Puzzle_Sloved), 1);
 }
 
