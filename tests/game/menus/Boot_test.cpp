@@ -59,6 +59,7 @@ TEST(Notice, TheSubtitleAnswerIsSavedOnlyWhenItIsZeroOrOne) {
 
 TEST(Notice, AFirstRunThroughTheButtonsReachesTheChapterMenu) {
     RecordingGame g;
+    g.save.set(keys::EnglishLanguage, 1);
     g.game.startScene(0);
     g.frames(1);
     ASSERT_EQ(g.game.currentSceneIndex(), 1);
