@@ -212,7 +212,8 @@ void registerGameScripts(Registry& r) {
         .method("Button0_Select", &FoundObjects::Button0_Select)
         .method("Button1_Select", &FoundObjects::Button1_Select)
         .method("Button3_Select", &FoundObjects::Button3_Select)
-        .method("Invoke_Off_FoundObjects_Canvas", &FoundObjects::Invoke_Off_FoundObjects_Canvas);
+        .method("Invoke_Off_FoundObjects_Canvas", &FoundObjects::Invoke_Off_FoundObjects_Canvas)
+        .validate(&FoundObjects::problem);
     r.script<Game_Target_Text>("Game_Target_Text")
         .field("Target_Text", &Game_Target_Text::Target_Text)
         .field("FoundObject_Code", &Game_Target_Text::FoundObject_Code)

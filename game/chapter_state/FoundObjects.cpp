@@ -317,6 +317,29 @@ void FoundObjects::Button3_Select() {
     }
 }
 
+std::string FoundObjects::problem(const FoundObjects& panel) {
+    struct Need {
+        std::string_view array;
+        std::size_t size;
+        std::size_t least;
+    };
+    // Four slots, pictures 0-9, Full 0-5, sounds 0-3. The guarding room's card also hides
+    // SemiObjectBeforeSelect 3, which only that scene gives; every other use hides 0-2.
+    const Need needs[] = {
+        {"ObjectsButtons", panel.ObjectsButtons.size(), 4},
+        {"ObjectsImages", panel.ObjectsImages.size(), 10},
+        {"WrongButtonSelect", panel.WrongButtonSelect.size(), 4},
+        {"FullObjectAfterSelect", panel.FullObjectAfterSelect.size(), 6},
+        {"SemiObjectBeforeSelect", panel.SemiObjectBeforeSelect.size(), 3},
+        {"SetObjectsSound", panel.SetObjectsSound.size(), 4},
+    };
+    for (const Need& n : needs)
+        if (n.size < n.least)
+            return fmt::format("{} has {} elements; the uses reach element {}, so give at least {}", n.array,
+                               n.size, n.least - 1, n.least);
+    return {};
+}
+
 // Bound in the scenes; it has no effect.
 void FoundObjects::Invoke_Off_FoundObjects_Canvas() {}
 

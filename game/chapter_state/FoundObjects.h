@@ -69,6 +69,9 @@ public:
     void Button3_Select();
     void Invoke_Off_FoundObjects_Canvas();
 
+    // The scene must give every element the uses above reach; empty when it does.
+    static std::string problem(const FoundObjects& panel);
+
 private:
     void setSlotPicture(int slot, int picture);
     void setSlotPicture(int slot, const std::string& picture);

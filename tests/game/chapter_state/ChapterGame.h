@@ -77,6 +77,20 @@ struct ChapterGame {
     AudioSource& sound(std::string_view path) { return *object(path).getComponent<AudioSource>(); }
 };
 
+// The found-objects panel of a test that needs only its hint, "/Hint" reading "old": the slots, targets and
+// sounds that the panel's check asks for are one spare object.
+inline constexpr std::string_view kHintPanel =
+    R"({"name": "Hint", "components": [{"type": "Text", "text": "old"}]},
+    {"name": "Spare", "active": false,
+     "components": [{"type": "Image"}, {"type": "Button"}, {"type": "FrameAnimator"}, {"type": "AudioSource"}]},
+    {"name": "Panel", "components": [{"type": "FoundObjects", "Target_Help_Text": "/Hint",
+        "ObjectsButtons": ["/Spare", "/Spare", "/Spare", "/Spare"],
+        "ObjectsImages": ["0", "1", "2", "3", "4", "5", "6", "7", "8", "9"],
+        "WrongButtonSelect": ["/Spare", "/Spare", "/Spare", "/Spare"],
+        "FullObjectAfterSelect": ["/Spare", "/Spare", "/Spare", "/Spare", "/Spare", "/Spare"],
+        "SemiObjectBeforeSelect": ["/Spare", "/Spare", "/Spare"],
+        "SetObjectsSound": ["/Spare", "/Spare", "/Spare", "/Spare"]}]})";
+
 // The six persistent players, each a root object named after its class, playing a looping track.
 inline constexpr std::string_view kPlayersScene = R"({"objects": [
     {"name": "BGmusic", "components": [{"type": "BGmusic"},

@@ -77,8 +77,8 @@ TEST(ParkGear, TheGearWorksOnlyAtItsPlaceAndTheSaveOpensThePark) {
     ChapterGame g;
     g.load(R"({"objects": [{"name": "Door", "active": false}, {"name": "Wall"},
         {"name": "Wrong", "components": [{"type": "FrameAnimator"}]},
-        {"name": "Hint", "components": [{"type": "Text"}]},
-        {"name": "Panel", "components": [{"type": "FoundObjects", "Target_Help_Text": "/Hint"}]},
+        )" +
+           std::string(kHintPanel) + R"(,
         {"name": "Gear", "components": [{"type": "Park_Gear", "Most_Show": ["/Door"], "Most_Hide": ["/Wall"],
             "WrongButtonSelect": "/Wrong", "FoundObject": "/Panel"}]}]})");
     auto& gear = g.script<Park_Gear>("/Gear");

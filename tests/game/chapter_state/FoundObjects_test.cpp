@@ -409,6 +409,42 @@ TEST(FoundObjects, ThePanelShowsTheSavedHintWhenItStarts) {
     EXPECT_EQ(g.object("/Hint").getComponent<Text>()->text, "the well");
 }
 
+// A scene that gives fewer elements than the uses reach is refused when it loads, naming the array.
+TEST(FoundObjects, ASceneWithTooFewElementsForItsUsesIsRefused) {
+    struct Case {
+        std::string_view cut; // the last element of an array, taken out
+        std::string problem;
+    };
+    const Case cases[] = {
+        {R"(, "/Slot3"])", "ObjectsButtons has 3 elements; the uses reach element 3, so give at least 4"},
+        {R"(, "floppy"])", "ObjectsImages has 9 elements; the uses reach element 9, so give at least 10"},
+        {R"(, "/Wrong3"])", "WrongButtonSelect has 3 elements; the uses reach element 3, so give at least 4"},
+        {R"(, "/Full5"])",
+         "FullObjectAfterSelect has 5 elements; the uses reach element 5, so give at least 6"},
+        {R"(, "/Semi2", "/Semi3"])",
+         "SemiObjectBeforeSelect has 2 elements; the uses reach element 2, so give at least 3"},
+        {R"(, "/Sound3"])", "SetObjectsSound has 3 elements; the uses reach element 3, so give at least 4"},
+    };
+    for (const Case& c : cases) {
+        std::string scene = panelScene();
+        scene.replace(scene.find(c.cut), c.cut.size(), "]");
+        ChapterGame g;
+        try {
+            g.load(scene);
+            ADD_FAILURE() << "loaded: " << c.problem;
+        } catch (const SceneError& e) {
+            EXPECT_NE(std::string(e.what()).find("FoundObjects: " + c.problem), std::string::npos)
+                << e.what();
+        }
+    }
+    // The guarding room's fourth hidden target is the scene's own: three are enough elsewhere.
+    std::string three = panelScene();
+    const std::string_view semi3 = R"(, "/Semi3"])";
+    three.replace(three.find(semi3), semi3.size(), "]");
+    ChapterGame g;
+    EXPECT_NO_THROW(g.load(three));
+}
+
 TEST(GameTargetText, SavesAndShowsItsHintThenHidesItselfAfterFourSeconds) {
     ChapterGame g;
     g.load(panelScene(R"(, {"name": "NewHint", "active": false, "components": [{"type": "Game_Target_Text",

@@ -42,13 +42,11 @@ std::optional<int> seedOf(std::string_view key) {
 
 // The menu scene with its restoration and a found-objects panel showing the hint.
 std::string menuScene() {
-    return restorationScene(
-        {.scene = 2,
-         .before = 4,
-         .after = 12,
-         .restorationFields = R"(, "FoundObject_Code": "/Panel")",
-         .extraObjects = R"(, {"name": "Hint", "components": [{"type": "Text", "text": "old"}]},
-            {"name": "Panel", "components": [{"type": "FoundObjects", "Target_Help_Text": "/Hint"}]})"});
+    return restorationScene({.scene = 2,
+                             .before = 4,
+                             .after = 12,
+                             .restorationFields = R"(, "FoundObject_Code": "/Panel")",
+                             .extraObjects = ", " + std::string(kHintPanel)});
 }
 
 } // namespace

@@ -14,13 +14,11 @@ constexpr std::string_view kWellHintStored = "ﺖﺴﯿﻧ ﯽﻌﯿﺒﻃ ﻩ�
 struct SetterScene : ChapterGame {
     SetterScene() {
         save.set(keys::LevelSave, 40);
-        load(restorationScene(
-            {.scene = 38,
-             .after = 12,
-             .objectsActive = false,
-             .restorationFields = R"(, "FoundObject_Code": "/Panel")",
-             .extraObjects = R"(, {"name": "Hint", "components": [{"type": "Text", "text": "old"}]},
-                {"name": "Panel", "components": [{"type": "FoundObjects", "Target_Help_Text": "/Hint"}]})"}));
+        load(restorationScene({.scene = 38,
+                               .after = 12,
+                               .objectsActive = false,
+                               .restorationFields = R"(, "FoundObject_Code": "/Panel")",
+                               .extraObjects = ", " + std::string(kHintPanel)}));
     }
     // Calls a setter by its registered name, as a scene binding does.
     void call(std::string_view method) {
