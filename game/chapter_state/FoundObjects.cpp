@@ -323,14 +323,13 @@ std::string FoundObjects::problem(const FoundObjects& panel) {
         std::size_t size;
         std::size_t least;
     };
-    // Four slots, pictures 0-9, Full 0-5, sounds 0-3. The guarding room's card also hides
-    // SemiObjectBeforeSelect 3, which only that scene gives; every other use hides 0-2.
+    // Four slots, pictures 0-9, Full 0-5, Semi 0-3 (the guarding room's card hides 3), sounds 0-3.
     const Need needs[] = {
         {"ObjectsButtons", panel.ObjectsButtons.size(), 4},
         {"ObjectsImages", panel.ObjectsImages.size(), 10},
         {"WrongButtonSelect", panel.WrongButtonSelect.size(), 4},
         {"FullObjectAfterSelect", panel.FullObjectAfterSelect.size(), 6},
-        {"SemiObjectBeforeSelect", panel.SemiObjectBeforeSelect.size(), 3},
+        {"SemiObjectBeforeSelect", panel.SemiObjectBeforeSelect.size(), 4},
         {"SetObjectsSound", panel.SetObjectsSound.size(), 4},
     };
     for (const Need& n : needs)

@@ -88,7 +88,7 @@ inline constexpr std::string_view kHintPanel =
         "ObjectsImages": ["0", "1", "2", "3", "4", "5", "6", "7", "8", "9"],
         "WrongButtonSelect": ["/Spare", "/Spare", "/Spare", "/Spare"],
         "FullObjectAfterSelect": ["/Spare", "/Spare", "/Spare", "/Spare", "/Spare", "/Spare"],
-        "SemiObjectBeforeSelect": ["/Spare", "/Spare", "/Spare"],
+        "SemiObjectBeforeSelect": ["/Spare", "/Spare", "/Spare", "/Spare"],
         "SetObjectsSound": ["/Spare", "/Spare", "/Spare", "/Spare"]}]})";
 
 // The six persistent players, each a root object named after its class, playing a looping track.

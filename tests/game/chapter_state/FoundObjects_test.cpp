@@ -421,8 +421,8 @@ TEST(FoundObjects, ASceneWithTooFewElementsForItsUsesIsRefused) {
         {R"(, "/Wrong3"])", "WrongButtonSelect has 3 elements; the uses reach element 3, so give at least 4"},
         {R"(, "/Full5"])",
          "FullObjectAfterSelect has 5 elements; the uses reach element 5, so give at least 6"},
-        {R"(, "/Semi2", "/Semi3"])",
-         "SemiObjectBeforeSelect has 2 elements; the uses reach element 2, so give at least 3"},
+        {R"(, "/Semi3"])",
+         "SemiObjectBeforeSelect has 3 elements; the uses reach element 3, so give at least 4"},
         {R"(, "/Sound3"])", "SetObjectsSound has 3 elements; the uses reach element 3, so give at least 4"},
     };
     for (const Case& c : cases) {
@@ -437,12 +437,6 @@ TEST(FoundObjects, ASceneWithTooFewElementsForItsUsesIsRefused) {
                 << e.what();
         }
     }
-    // The guarding room's fourth hidden target is the scene's own: three are enough elsewhere.
-    std::string three = panelScene();
-    const std::string_view semi3 = R"(, "/Semi3"])";
-    three.replace(three.find(semi3), semi3.size(), "]");
-    ChapterGame g;
-    EXPECT_NO_THROW(g.load(three));
 }
 
 TEST(GameTargetText, SavesAndShowsItsHintThenHidesItselfAfterFourSeconds) {

@@ -33,7 +33,16 @@ struct SceneText {
 void collect(const json& objects, const std::string& file, const std::string& parent,
              std::vector<SceneText>& out) {
     for (const json& o : objects) {
-        if (o.contains("include")) continue; // the included file is read on its own
+        if (o.contains("include")) {
+            // The included file is read on its own; what the entry adds to it is the scene's.
+            const std::string root = parent + "/" + o.value("as", o.value("root", ""));
+            if (o.contains("children")) collect(o["children"], file, root, out);
+            if (o.contains("set"))
+                for (const auto& [below, object] : o["set"].items())
+                    if (object.contains("children"))
+                        collect(object["children"], file, root + "/" + below, out);
+            continue;
+        }
         const std::string path = parent + "/" + o.value("name", "");
         if (const json* text = componentOf(o, "Text")) {
             SceneText t{file + ": " + path, text->value("text", ""), std::nullopt};
