@@ -5,11 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/BuildList.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/store/Store.h"
 #include "game/ScriptRegistry.h"
 
 #include <benchmark/benchmark.h>
-#include <filesystem>
 #include <fmt/format.h>
 #include <memory>
 
@@ -23,19 +23,23 @@ struct SceneChoice {
     std::string file;
 };
 
-// The scene file with the most bytes among both build lists: the most objects and components to load.
+// The scene with the most objects once loaded, includes counted, among both build lists: the most
+// objects and components to instantiate.
 const SceneChoice& largestScene() {
     static const SceneChoice choice = [] {
         SceneChoice best;
-        std::uintmax_t bestSize = 0;
+        std::size_t most = 0;
         for (int episode : {1, 2}) {
             const BuildList list = episodeBuildList(episode);
+            Store store{std::string(Store::kMemoryPath)};
+            HeadlessPlatform platform;
+            Game game(gameRegistry(), store, platform, list);
             for (int i = 0; i < list.size(); ++i) {
                 const auto path = list.scenePath(i);
                 if (!path) continue;
-                const std::uintmax_t size = std::filesystem::file_size(*path);
-                if (size > bestSize) {
-                    bestSize = size;
+                const std::size_t objects = SceneLoader(gameRegistry()).load(*path, game).size();
+                if (objects > most) {
+                    most = objects;
                     best = {episode, i, path->filename().string()};
                 }
             }
