@@ -11,6 +11,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/ScriptRegistry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 #include <ostream>
@@ -158,6 +159,26 @@ void ScenarioRunner::press(GameObject& target) {
                          hit ? hit->path() : std::string("nothing that takes touches")));
 }
 
+std::optional<int> ScenarioRunner::fingerOn(const GameObject& target, bool orGone) const {
+    auto it = std::find_if(held_.begin(), held_.end(),
+                           [&](const HeldPointer& h) { return h.target.lock().get() == &target; });
+    // A hold whose element went with its scene is lifted by an up on the next scene's element.
+    if (it == held_.end() && orGone)
+        it =
+            std::find_if(held_.begin(), held_.end(), [](const HeldPointer& h) { return h.target.expired(); });
+    return it == held_.end() ? std::nullopt : std::optional<int>(it->pointer);
+}
+
+int ScenarioRunner::freePointer() {
+    // A held element that is gone (the scene changed) frees its finger.
+    std::erase_if(held_, [](const HeldPointer& h) { return h.target.expired(); });
+    int pointer = 0;
+    while (
+        std::any_of(held_.begin(), held_.end(), [&](const HeldPointer& h) { return h.pointer == pointer; }))
+        ++pointer;
+    return pointer;
+}
+
 void ScenarioRunner::execute(const ScenarioLine& line) {
     const auto& w = line.words;
     const std::string& verb = w[0].text;
@@ -201,6 +222,7 @@ void ScenarioRunner::execute(const ScenarioLine& line) {
             BuildList list =
                 scenesRoot_ ? BuildList::load(*scenesRoot_ / fmt::format("episode{}", episode) / "build.json")
                             : episodeBuildList(episode);
+            held_.clear();
             game_ = std::make_unique<Game>(gameRegistry(), *store_, *platform_, std::move(list),
                                            GameOptions{options_.seed});
             game_->startScene(scene);
@@ -217,9 +239,19 @@ void ScenarioRunner::execute(const ScenarioLine& line) {
     } else if (verb == "press" || verb == "down" || verb == "up") {
         GameObject& target = ref(w[1].text);
         Vec2 at = UiSystem::centre(target);
+        std::optional<int> finger = fingerOn(target, verb == "up");
+        if (verb == "up" && !finger)
+            fail(fmt::format("{} is not held: \"up\" lifts the finger of a \"down\" on it", target.path()));
         if (verb != "up") press(target);
-        if (verb != "up") game().ui().pointerDown(at);
-        if (verb != "down") game().ui().pointerUp(at);
+        // Another press or down on a held element is its own finger again, not a second one.
+        int pointer = finger ? *finger : freePointer();
+        if (verb != "up") game().ui().pointerDown(at, pointer);
+        if (verb != "down") {
+            game().ui().pointerUp(at, pointer);
+            std::erase_if(held_, [&](const HeldPointer& h) { return h.pointer == pointer; });
+        } else if (!finger) {
+            held_.push_back({pointer, target.weak_from_this()});
+        }
         frames(1);
     } else if (verb == "slide") {
         GameObject& target = ref(w[1].text);
@@ -231,15 +263,16 @@ void ScenarioRunner::execute(const ScenarioLine& line) {
     } else if (verb == "drag") {
         GameObject& target = ref(w[1].text);
         press(target);
-        game().ui().pointerDown(UiSystem::centre(target));
+        int pointer = freePointer();
+        game().ui().pointerDown(UiSystem::centre(target), pointer);
         frames(1);
         Vec2 last{};
         for (std::size_t i = 2; i + 1 < w.size(); i += 2) {
             last = {float(number(w[i])), float(number(w[i + 1]))};
-            game().ui().pointerMove(last);
+            game().ui().pointerMove(last, pointer);
             frames(1);
         }
-        game().ui().pointerUp(last);
+        game().ui().pointerUp(last, pointer);
         frames(1);
     } else if (verb == "call") {
         const std::string& name = w[1].text;

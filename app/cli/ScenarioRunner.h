@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace umbra {
 
@@ -45,6 +46,14 @@ private:
     GameObject& ref(const std::string& text);
     void expect(const ScenarioLine& line);
     void press(GameObject& target);
+    std::optional<int> fingerOn(const GameObject& target, bool orGone) const;
+    int freePointer();
+
+    // A `down REF` is a finger of its own on REF until `up REF` lifts that finger.
+    struct HeldPointer {
+        int pointer;
+        std::weak_ptr<GameObject> target;
+    };
 
     RunOptions options_;
     std::ostream& out_;
@@ -54,6 +63,7 @@ private:
     std::string where_;
     std::filesystem::path scenarioDir_;
     std::optional<std::filesystem::path> scenesRoot_;
+    std::vector<HeldPointer> held_;
 };
 
 } // namespace umbra

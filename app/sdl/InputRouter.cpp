@@ -33,31 +33,26 @@ void InputRouter::handle(const SDL_Event& e, float windowWidth, float windowHeig
     switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
         // Touches arrive as finger events as well; their mouse copies would press twice.
-        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !pointerHeld_)
-            pointerDown({float(e.button.x), float(e.button.y)});
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+            pointerDown(std::nullopt, {float(e.button.x), float(e.button.y)});
         break;
     case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID && pointerHeld_ && !finger_)
-            pointerMove({float(e.motion.x), float(e.motion.y)});
+        if (e.motion.which != SDL_TOUCH_MOUSEID)
+            pointerMove(std::nullopt, {float(e.motion.x), float(e.motion.y)});
         break;
     case SDL_MOUSEBUTTONUP:
-        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && pointerHeld_ &&
-            !finger_)
-            pointerUp({float(e.button.x), float(e.button.y)});
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+            pointerUp(std::nullopt, {float(e.button.x), float(e.button.y)});
         break;
     case SDL_FINGERDOWN:
-        // The engine follows one pointer: the first finger down is it until it lifts.
-        if (!pointerHeld_) {
-            finger_ = e.tfinger.fingerId;
-            pointerDown({e.tfinger.x * windowWidth, e.tfinger.y * windowHeight});
-        }
+        pointerDown(e.tfinger.fingerId, {e.tfinger.x * windowWidth, e.tfinger.y * windowHeight});
         break;
     case SDL_FINGERMOTION:
-        if (finger_ == e.tfinger.fingerId)
-            pointerMove({e.tfinger.x * windowWidth, e.tfinger.y * windowHeight});
+        pointerMove(e.tfinger.fingerId, {e.tfinger.x * windowWidth, e.tfinger.y * windowHeight});
         break;
     case SDL_FINGERUP:
-        if (finger_ == e.tfinger.fingerId) pointerUp({e.tfinger.x * windowWidth, e.tfinger.y * windowHeight});
+        // A finger lifted outside the window still lifts here, off every button.
+        pointerUp(e.tfinger.fingerId, {e.tfinger.x * windowWidth, e.tfinger.y * windowHeight});
         break;
     case SDL_KEYDOWN:
         keyDown(e.key);
@@ -88,26 +83,33 @@ void InputRouter::handle(const SDL_Event& e, float windowWidth, float windowHeig
     }
 }
 
-void InputRouter::pointerDown(Vec2 screen) {
+std::vector<InputRouter::Pointer>::iterator InputRouter::pointerOf(Source source) {
+    return std::find_if(pointers_.begin(), pointers_.end(),
+                        [&](const Pointer& p) { return p.source == source; });
+}
+
+void InputRouter::pointerDown(Source source, Vec2 screen) {
+    if (pointerOf(source) != pointers_.end()) return;
+    // The smallest id no pointer holds: SDL's finger ids can be any number, the engine's stay small.
+    int id = 0;
+    while (std::any_of(pointers_.begin(), pointers_.end(), [&](const Pointer& p) { return p.id == id; }))
+        ++id;
     Vec2 at = mapping_.toCanvas(screen.x, screen.y);
-    pointerHeld_ = true;
-    lastPointer_ = at;
     GameObject* target = game_.ui().handlerAt(at);
-    pointerTarget_ = target ? target->weak_from_this() : std::weak_ptr<GameObject>();
-    game_.ui().pointerDown(at);
+    pointers_.push_back({source, id, target ? target->weak_from_this() : std::weak_ptr<GameObject>()});
+    game_.ui().pointerDown(at, id);
 }
 
-void InputRouter::pointerMove(Vec2 screen) {
-    lastPointer_ = mapping_.toCanvas(screen.x, screen.y);
-    game_.ui().pointerMove(lastPointer_);
+void InputRouter::pointerMove(Source source, Vec2 screen) {
+    auto p = pointerOf(source);
+    if (p != pointers_.end()) game_.ui().pointerMove(mapping_.toCanvas(screen.x, screen.y), p->id);
 }
 
-void InputRouter::pointerUp(Vec2 screen) {
-    lastPointer_ = mapping_.toCanvas(screen.x, screen.y);
-    game_.ui().pointerUp(lastPointer_);
-    pointerHeld_ = false;
-    finger_.reset();
-    pointerTarget_.reset();
+void InputRouter::pointerUp(Source source, Vec2 screen) {
+    auto p = pointerOf(source);
+    if (p == pointers_.end()) return;
+    game_.ui().pointerUp(mapping_.toCanvas(screen.x, screen.y), p->id);
+    pointers_.erase(p);
 }
 
 GameObject* InputRouter::tagged(std::string_view tag) const {
@@ -209,12 +211,10 @@ void InputRouter::loseFocus() {
     // Keys and fingers let go while the window is away: nothing goes on walking by itself.
     while (!held_.empty())
         release(held_.front().key, false);
-    if (pointerHeld_) {
-        game_.ui().pointerUp(lastPointer_);
-        pointerHeld_ = false;
-        finger_.reset();
-        pointerTarget_.reset();
-    }
+    // The fingers' lifts may never come (or come to another window): every pointer lets go, tapping
+    // nothing.
+    game_.ui().cancelAll();
+    pointers_.clear();
     game_.setFocus(false);
 }
 
@@ -225,10 +225,9 @@ void InputRouter::quit() {
 
 InputMarks InputRouter::marks() const {
     InputMarks m;
-    if (auto t = pointerTarget_.lock())
-        m.pressed = t.get();
-    else if (!held_.empty())
-        m.pressed = held_.front().button.lock().get();
+    for (const Pointer& p : pointers_)
+        if (auto t = p.target.lock(); t && !m.pressed) m.pressed = t.get();
+    if (!m.pressed && !held_.empty()) m.pressed = held_.front().button.lock().get();
     m.focused = focusedButton();
     return m;
 }

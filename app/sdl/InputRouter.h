@@ -16,10 +16,10 @@ class GameObject;
 
 namespace umbra::sdl {
 
-// The player's input, as the game takes it: touch and the mouse go through the engine's hit testing
-// to the bindings (pointer positions in canvas pixels, handled in the next frame's input phase); keys
-// press the tagged on-screen buttons (ShortcutTags.h). Focus changes reach the game (which commits
-// the store on a loss) and the scripts; closing the window quits the game.
+// The player's input, as the game takes it: every finger and the mouse are pointers of their own
+// through the engine's hit testing to the bindings (pointer positions in canvas pixels, handled in the next
+// frame's input phase); keys press the tagged on-screen buttons (ShortcutTags.h). Focus changes reach the
+// game (which commits the store on a loss) and the scripts; closing the window quits the game.
 class InputRouter {
 public:
     explicit InputRouter(Game& game) : game_(game) {}
@@ -35,9 +35,18 @@ private:
         std::weak_ptr<GameObject> button;
     };
 
-    void pointerDown(Vec2 screen);
-    void pointerMove(Vec2 screen);
-    void pointerUp(Vec2 screen);
+    // A finger or, with no finger id, the mouse: a pointer of the engine's own while it is down.
+    using Source = std::optional<SDL_FingerID>;
+    struct Pointer {
+        Source source;
+        int id;
+        std::weak_ptr<GameObject> target;
+    };
+
+    void pointerDown(Source source, Vec2 screen);
+    void pointerMove(Source source, Vec2 screen);
+    void pointerUp(Source source, Vec2 screen);
+    std::vector<Pointer>::iterator pointerOf(Source source);
     void keyDown(const SDL_KeyboardEvent& key);
     void keyUp(const SDL_KeyboardEvent& key);
     void press(SDL_Scancode key, GameObject* button);
@@ -50,10 +59,7 @@ private:
 
     Game& game_;
     CanvasMapping mapping_;
-    bool pointerHeld_ = false;
-    std::optional<SDL_FingerID> finger_;
-    Vec2 lastPointer_{};
-    std::weak_ptr<GameObject> pointerTarget_;
+    std::vector<Pointer> pointers_; // in the order they went down
     std::vector<HeldKey> held_;
     std::weak_ptr<GameObject> focus_;
     bool close_ = false;

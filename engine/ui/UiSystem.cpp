@@ -4,6 +4,7 @@
 #include "engine/core/Script.h"
 #include "engine/ui/Widgets.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace umbra {
@@ -89,14 +90,17 @@ GameObject* UiSystem::handlerAt(Vec2 at) const {
     return handlerOf(hit(at));
 }
 
-void UiSystem::pointerDown(Vec2 at) {
-    queue_.push_back({Kind::Down, at});
+void UiSystem::pointerDown(Vec2 at, int pointer) {
+    queue_.push_back({Kind::Down, at, pointer});
 }
-void UiSystem::pointerMove(Vec2 at) {
-    queue_.push_back({Kind::Move, at});
+void UiSystem::pointerMove(Vec2 at, int pointer) {
+    queue_.push_back({Kind::Move, at, pointer});
 }
-void UiSystem::pointerUp(Vec2 at) {
-    queue_.push_back({Kind::Up, at});
+void UiSystem::pointerUp(Vec2 at, int pointer) {
+    queue_.push_back({Kind::Up, at, pointer});
+}
+void UiSystem::cancelAll() {
+    queue_.push_back({Kind::CancelAll, {}, 0});
 }
 
 void UiSystem::dispatch() {
@@ -105,58 +109,73 @@ void UiSystem::dispatch() {
     for (const Event& e : events) {
         switch (e.kind) {
         case Kind::Down:
-            down(e.at);
+            down(e.pointer, e.at);
             break;
         case Kind::Move:
-            move(e.at);
+            move(e.pointer, e.at);
             break;
         case Kind::Up:
-            up(e.at);
+            up(e.pointer, e.at, true);
             break;
+        case Kind::CancelAll: {
+            auto held = pressed_;
+            for (const Pressed& p : held)
+                up(p.pointer, p.last, false);
+            break;
+        }
         }
     }
 }
 
-void UiSystem::down(Vec2 at) {
-    last_ = at;
-    dragging_ = false;
+UiSystem::Pressed* UiSystem::pressedBy(int pointer) {
+    auto it = std::find_if(pressed_.begin(), pressed_.end(),
+                           [&](const Pressed& p) { return p.pointer == pointer; });
+    return it == pressed_.end() ? nullptr : &*it;
+}
+
+void UiSystem::down(int pointer, Vec2 at) {
+    // A pointer that goes down again without an up (a lost lift) simply lets go of what it held.
+    std::erase_if(pressed_, [&](const Pressed& p) { return p.pointer == pointer; });
     GameObject* h = handlerAt(at);
-    if (!h) {
-        pressed_.reset();
+    if (!h) return;
+    // An element follows one pointer at a time: a second finger on a held button neither presses it
+    // again nor, lifting, lets go of the first finger's hold.
+    if (std::any_of(pressed_.begin(), pressed_.end(),
+                    [&](const Pressed& p) { return p.element.lock().get() == h; }))
         return;
-    }
-    pressed_ = h->weak_from_this();
+    pressed_.push_back({pointer, h->weak_from_this(), at});
     if (auto* t = h->getComponent<EventTrigger>(); t && t->enabled()) fireAll(t->pointerDown);
     setSliderFrom(*h, at);
     forPointerScripts(*h, [&](Script& s) { s.onPointerDown({at, {}}); });
 }
 
-void UiSystem::move(Vec2 at) {
-    Vec2 delta = at - last_;
-    last_ = at;
-    if (!pressed_) return;
-    auto h = pressed_->lock();
+void UiSystem::move(int pointer, Vec2 at) {
+    Pressed* p = pressedBy(pointer);
+    if (!p) return;
+    Vec2 delta = at - p->last;
+    p->last = at;
+    auto h = p->element.lock();
     if (!h) return;
-    if (!dragging_) {
-        dragging_ = true;
+    if (!p->dragging) {
+        p->dragging = true;
         forPointerScripts(*h, [&](Script& s) { s.onBeginDrag({at, delta}); });
     }
     setSliderFrom(*h, at);
     forPointerScripts(*h, [&](Script& s) { s.onDrag({at, delta}); });
 }
 
-void UiSystem::up(Vec2 at) {
-    last_ = at;
-    if (!pressed_) return;
-    auto h = pressed_->lock();
-    pressed_.reset();
+void UiSystem::up(int pointer, Vec2 at, bool tap) {
+    Pressed* p = pressedBy(pointer);
+    if (!p) return;
+    auto h = p->element.lock();
+    bool dragging = p->dragging;
+    std::erase_if(pressed_, [&](const Pressed& q) { return q.pointer == pointer; });
     if (!h) return;
     if (auto* t = h->getComponent<EventTrigger>(); t && t->enabled()) fireAll(t->pointerUp);
     forPointerScripts(*h, [&](Script& s) { s.onPointerUp({at, {}}); });
-    if (dragging_) forPointerScripts(*h, [&](Script& s) { s.onEndDrag({at, {}}); });
-    dragging_ = false;
+    if (dragging) forPointerScripts(*h, [&](Script& s) { s.onEndDrag({at, {}}); });
     if (auto* b = h->getComponent<Button>();
-        b && b->enabled() && b->interactable && handlerAt(at) == h.get() && h->activeInHierarchy())
+        tap && b && b->enabled() && b->interactable && handlerAt(at) == h.get() && h->activeInHierarchy())
         fireAll(b->onClick);
 }
 

@@ -3,7 +3,6 @@
 #include "engine/core/Math.h"
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace umbra {
@@ -11,15 +10,20 @@ namespace umbra {
 class Game;
 class GameObject;
 
-// Pointer input on the screen-space canvases: hit testing and the bindings it fires. Events are
-// queued and handled in the input phase of the next frame.
+// Pointer input on the screen-space canvases: hit testing and the bindings it fires. Every finger
+// (and the mouse) is a pointer of its own id, with its own pressed element and drag; a single-pointer
+// caller leaves the id at 0. Events are queued and handled, in arrival order, in the input phase of the
+// next frame.
 class UiSystem {
 public:
     explicit UiSystem(Game& game) : game_(game) {}
 
-    void pointerDown(Vec2 at);
-    void pointerMove(Vec2 at);
-    void pointerUp(Vec2 at);
+    void pointerDown(Vec2 at, int pointer = 0);
+    void pointerMove(Vec2 at, int pointer = 0);
+    void pointerUp(Vec2 at, int pointer = 0);
+    // Every pointer lets go where it last was, as a lift that taps nothing: holds end, drags end, no
+    // button clicks (the window lost focus).
+    void cancelAll();
     void dispatch();
 
     // The topmost active element under the point that takes touches, and the object that handles
@@ -29,23 +33,31 @@ public:
     static GameObject* handlerOf(GameObject* element);
     // The centre of an object's rectangle in canvas pixels.
     static Vec2 centre(const GameObject& obj);
-    bool pointerHeld() const { return pressed_.has_value(); }
+    // Whether any pointer holds an element.
+    bool pointerHeld() const { return !pressed_.empty(); }
 
 private:
-    enum class Kind { Down, Move, Up };
+    enum class Kind { Down, Move, Up, CancelAll };
     struct Event {
         Kind kind;
         Vec2 at;
+        int pointer;
     };
-    void down(Vec2 at);
-    void move(Vec2 at);
-    void up(Vec2 at);
+    struct Pressed {
+        int pointer;
+        std::weak_ptr<GameObject> element;
+        Vec2 last;
+        bool dragging = false;
+    };
+    void down(int pointer, Vec2 at);
+    void move(int pointer, Vec2 at);
+    void up(int pointer, Vec2 at, bool tap);
+    Pressed* pressedBy(int pointer);
 
     Game& game_;
     std::vector<Event> queue_;
-    std::optional<std::weak_ptr<GameObject>> pressed_;
-    Vec2 last_{};
-    bool dragging_ = false;
+    // The pointers that hold an element, in the order they went down.
+    std::vector<Pressed> pressed_;
 };
 
 } // namespace umbra

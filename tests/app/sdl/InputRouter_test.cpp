@@ -90,17 +90,78 @@ TEST_F(Walk, ATouchHoldsTheLeftButtonAndTheMouseCopiesOfTouchesAreIgnored) {
     fx.frames(30);
     EXPECT_LT(heroX(), start - 0.5f);
     EXPECT_LT(heroFacing(), 0);
-    // A second finger does not take over the one pointer the engine follows.
-    send(finger(SDL_FINGERDOWN, 1700, 900, 8));
-    send(finger(SDL_FINGERUP, 1700, 900, 8));
-    fx.frames(10);
-    EXPECT_LT(heroFacing(), 0);
     send(finger(SDL_FINGERUP, 220, 900));
     fx.frames(1);
     float stopped = heroX();
     fx.frames(10);
     EXPECT_FLOAT_EQ(heroX(), stopped);
 }
+
+TEST_F(Walk, OneFingerWalksWhileAnotherTapsRunAndTheMouseIsAPointerOfItsOwn) {
+    // SDL's finger ids are large; the engine's pointers take small ones.
+    constexpr SDL_FingerID kHold = 0x7fff0001, kTap = 0x7fff0002;
+    float start = heroX();
+    send(finger(SDL_FINGERDOWN, 1700, 900, kHold));
+    fx.frames(30);
+    send(finger(SDL_FINGERDOWN, 1700, 640, kTap));
+    send(finger(SDL_FINGERUP, 1700, 640, kTap));
+    fx.frames(30);
+    EXPECT_EQ(fx.script<Walker>("/Hero").RunningNumber, 2);
+    EXPECT_NEAR(heroX() - start, 1.0f + 2.0f, 0.1f); // half a second walking, half a second running
+    EXPECT_EQ(input.marks().pressed, &fx.object("/Canvas/RightButton"));
+
+    send(mouse(SDL_MOUSEBUTTONDOWN, 1700, 640));
+    send(mouse(SDL_MOUSEBUTTONUP, 1700, 640));
+    // A second finger on the held button lifts without letting go of the first one's hold.
+    send(finger(SDL_FINGERDOWN, 1700, 900, kTap));
+    send(finger(SDL_FINGERUP, 1700, 900, kTap));
+    fx.frames(1);
+    EXPECT_EQ(fx.script<Walker>("/Hero").RunningNumber, 1);
+    float x = heroX();
+    fx.frames(10);
+    EXPECT_GT(heroX(), x);
+
+    send(finger(SDL_FINGERUP, 1700, 900, kHold));
+    fx.frames(1);
+    x = heroX();
+    fx.frames(10);
+    EXPECT_FLOAT_EQ(heroX(), x);
+    EXPECT_EQ(input.marks().pressed, nullptr);
+}
+
+// However the walking finger goes away, the hero stops and nothing else is tapped.
+struct Lift {
+    const char* name;
+    std::vector<SDL_Event> events;
+};
+
+class Lifts : public Walk, public testing::WithParamInterface<Lift> {};
+
+TEST_P(Lifts, LetGoOfTheHoldWithoutATap) {
+    send(finger(SDL_FINGERDOWN, 1700, 900, 7));
+    send(finger(SDL_FINGERDOWN, 1820, 90, 8)); // resting on the pause button
+    fx.frames(10);
+    for (const SDL_Event& e : GetParam().events)
+        send(e);
+    fx.frames(1);
+    float x = heroX();
+    fx.frames(10);
+    EXPECT_FLOAT_EQ(heroX(), x);
+    EXPECT_DOUBLE_EQ(fx.game.timeScale(), 1.0);
+    EXPECT_EQ(input.marks().pressed, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fingers, Lifts,
+    testing::Values(Lift{"SlidOffTheButtonsAndLifted",
+                         {finger(SDL_FINGERMOTION, 1300, 900, 7), finger(SDL_FINGERUP, 1300, 900, 7),
+                          finger(SDL_FINGERUP, 1500, 90, 8)}},
+                    Lift{"LiftedOutsideTheWindow",
+                         {finger(SDL_FINGERUP, 2100, 900, 7), finger(SDL_FINGERUP, 1820, -40, 8)}},
+                    Lift{"CancelledByAFocusLoss",
+                         {window(SDL_WINDOWEVENT_FOCUS_LOST), window(SDL_WINDOWEVENT_FOCUS_GAINED),
+                          finger(SDL_FINGERUP, 1820, 90, 8)}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Walk, ASliderFollowsTheDrag) {
     // The slider spans canvas x 660 to 1260 at y 200.
