@@ -226,8 +226,9 @@ void InputRouter::quit() {
 InputMarks InputRouter::marks() const {
     InputMarks m;
     for (const Pointer& p : pointers_)
-        if (auto t = p.target.lock(); t && !m.pressed) m.pressed = t.get();
-    if (!m.pressed && !held_.empty()) m.pressed = held_.front().button.lock().get();
+        if (auto t = p.target.lock()) m.pressed.push_back(t.get());
+    for (const auto& h : held_)
+        if (auto b = h.button.lock()) m.pressed.push_back(b.get());
     m.focused = focusedButton();
     return m;
 }

@@ -69,7 +69,8 @@ Color stateTint(const GameObject& o, const InputMarks& marks) {
     if (!owner) return tint;
     if (auto* b = owner->getComponent<Button>(); b && (!b->interactable || !b->enabled()))
         return kDisabledTint;
-    if (owner == marks.pressed) return kPressedTint;
+    if (std::find(marks.pressed.begin(), marks.pressed.end(), owner) != marks.pressed.end())
+        return kPressedTint;
     return tint;
 }
 

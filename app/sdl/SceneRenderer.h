@@ -10,6 +10,8 @@
 #include "app/sdl/WorldView.h"
 #include "engine/ui/Gui.h"
 
+#include <vector>
+
 namespace umbra {
 class Game;
 class GameObject;
@@ -19,8 +21,8 @@ namespace umbra::sdl {
 
 // What the player's input adds to the picture.
 struct InputMarks {
-    const GameObject* pressed = nullptr; // the element held by a finger, the mouse or a shortcut key
-    const GameObject* focused = nullptr; // the button that Enter presses
+    std::vector<const GameObject*> pressed; // the elements held by fingers, the mouse or shortcut keys
+    const GameObject* focused = nullptr;    // the button that Enter presses
 };
 
 // Draws the running scene: the world through the camera (pictures, or placeholder shapes with the

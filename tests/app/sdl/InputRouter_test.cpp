@@ -9,6 +9,7 @@ namespace {
 using test::FixtureGame;
 using test::FixtureScene;
 using test::Walker;
+using Held = std::vector<const GameObject*>;
 
 // The window is half the canvas's reference resolution: canvas pixel (x, y) is at window (x/2, y/2).
 constexpr float kWidth = 960, kHeight = 540;
@@ -69,7 +70,7 @@ struct Walk : testing::Test {
 TEST_F(Walk, HoldingTheOnScreenRightButtonWithTheMouseWalksRightAndReleasingStops) {
     float start = heroX();
     send(mouse(SDL_MOUSEBUTTONDOWN, 1700, 900));
-    EXPECT_EQ(input.marks().pressed, &fx.object("/Canvas/RightButton"));
+    EXPECT_EQ(input.marks().pressed, Held{&fx.object("/Canvas/RightButton")});
     fx.frames(60);
     EXPECT_NEAR(heroX() - start, 2.0f, 0.1f); // one second at 2 units a second
     EXPECT_GT(heroFacing(), 0);
@@ -79,7 +80,7 @@ TEST_F(Walk, HoldingTheOnScreenRightButtonWithTheMouseWalksRightAndReleasingStop
     float stopped = heroX();
     fx.frames(30);
     EXPECT_FLOAT_EQ(heroX(), stopped);
-    EXPECT_EQ(input.marks().pressed, nullptr);
+    EXPECT_TRUE(input.marks().pressed.empty());
 }
 
 TEST_F(Walk, ATouchHoldsTheLeftButtonAndTheMouseCopiesOfTouchesAreIgnored) {
@@ -104,11 +105,15 @@ TEST_F(Walk, OneFingerWalksWhileAnotherTapsRunAndTheMouseIsAPointerOfItsOwn) {
     send(finger(SDL_FINGERDOWN, 1700, 900, kHold));
     fx.frames(30);
     send(finger(SDL_FINGERDOWN, 1700, 640, kTap));
+    fx.frames(1);
+    // Both held elements show pressed.
+    EXPECT_EQ(input.marks().pressed,
+              (Held{&fx.object("/Canvas/RightButton"), &fx.object("/Canvas/RunButton")}));
     send(finger(SDL_FINGERUP, 1700, 640, kTap));
-    fx.frames(30);
+    fx.frames(29);
     EXPECT_EQ(fx.script<Walker>("/Hero").RunningNumber, 2);
     EXPECT_NEAR(heroX() - start, 1.0f + 2.0f, 0.1f); // half a second walking, half a second running
-    EXPECT_EQ(input.marks().pressed, &fx.object("/Canvas/RightButton"));
+    EXPECT_EQ(input.marks().pressed, Held{&fx.object("/Canvas/RightButton")});
 
     send(mouse(SDL_MOUSEBUTTONDOWN, 1700, 640));
     send(mouse(SDL_MOUSEBUTTONUP, 1700, 640));
@@ -126,7 +131,7 @@ TEST_F(Walk, OneFingerWalksWhileAnotherTapsRunAndTheMouseIsAPointerOfItsOwn) {
     x = heroX();
     fx.frames(10);
     EXPECT_FLOAT_EQ(heroX(), x);
-    EXPECT_EQ(input.marks().pressed, nullptr);
+    EXPECT_TRUE(input.marks().pressed.empty());
 }
 
 // However the walking finger goes away, the hero stops and nothing else is tapped.
@@ -148,7 +153,7 @@ TEST_P(Lifts, LetGoOfTheHoldWithoutATap) {
     fx.frames(10);
     EXPECT_FLOAT_EQ(heroX(), x);
     EXPECT_DOUBLE_EQ(fx.game.timeScale(), 1.0);
-    EXPECT_EQ(input.marks().pressed, nullptr);
+    EXPECT_TRUE(input.marks().pressed.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -111,7 +111,7 @@ TEST(Canvas, ButtonsShowWhetherTheyAreTouchableAndPressed) {
     Rgb touchable = corner({});
     EXPECT_LT(shown.brightness(), touchable.brightness() - 15);
     EXPECT_LE(touchable.maxDifference({64, 56, 51}), 2) << "the image's own colour";
-    Rgb pressed = corner({&fx.object("/Canvas/NewGame_Button"), nullptr});
+    Rgb pressed = corner({{&fx.object("/Canvas/NewGame_Button")}, nullptr});
     EXPECT_LT(pressed.brightness(), touchable.brightness() - 15);
 }
 
