@@ -2,7 +2,6 @@
 
 #include "engine/ui/Widgets.h"
 #include "game/language/FarsiDisplayForm.h"
-#include "game/language/LanguageSwitch.h"
 
 namespace umbra {
 
@@ -18,11 +17,31 @@ std::string FarsiText::problem(const FarsiText& text) {
 }
 
 void FarsiText::start() {
-    if (currentLanguage(game()) != Language::Farsi) return;
-    if (Text* text = gameObject().getComponent<Text>()) {
-        text->text = toDisplayForm(Line);
-        text->alignment = mirroredAlignment(text->alignment);
+    if (const Text* text = gameObject().getComponent<Text>()) {
+        english_ = text->text;
+        englishAlignment_ = text->alignment;
     }
+    follow();
+}
+
+void FarsiText::update() {
+    follow();
+}
+
+void FarsiText::follow() {
+    const Language now = currentLanguage(game());
+    if (now == Language::Unchanged || now == shown_) return;
+    Text* text = gameObject().getComponent<Text>();
+    if (!text) return;
+    if (now == Language::Farsi) {
+        if (farsi_.empty()) farsi_ = toDisplayForm(Line);
+        text->text = farsi_;
+        text->alignment = mirroredAlignment(englishAlignment_);
+    } else {
+        text->text = english_;
+        text->alignment = englishAlignment_;
+    }
+    shown_ = now;
 }
 
 } // namespace umbra

@@ -111,6 +111,30 @@ TEST(StoryTexts, TheFlagChoosesTheLineAndFarsiMirrorsItsAnchor) {
     }
 }
 
+// Episode one's language buttons switch the flag in the middle of a scene; a value other than 0 or 1
+// leaves the line as it is.
+TEST(StoryTexts, ALineFollowsTheFlagWhileItIsShown) {
+    RecordingGame g;
+    g.save.set(keys::EnglishLanguage, 1);
+    g.load(
+        R"({"objects": [{"name": "Label", "components": [{"type": "Text", "text": "Gear box", "alignment": 3},
+        {"type": "FarsiText", "Line": "جعبه دنده"}]}]})");
+    g.frames(1);
+    const Text& text = *g.game.findPath("/Label")->getComponent<Text>();
+    const std::pair<int, std::pair<std::string, int>> steps[] = {
+        {0, {toDisplayForm("جعبه دنده"), 5}},
+        {2, {toDisplayForm("جعبه دنده"), 5}},
+        {1, {"Gear box", 3}},
+        {0, {toDisplayForm("جعبه دنده"), 5}},
+    };
+    for (const auto& [flag, shown] : steps) {
+        g.save.set(keys::EnglishLanguage, flag);
+        g.frames(1);
+        EXPECT_EQ(text.text, shown.first) << flag;
+        EXPECT_EQ(text.alignment, shown.second) << flag;
+    }
+}
+
 TEST(StoryTexts, AFarsiLineWithoutItsTextOrWordsIsALoadError) {
     const std::pair<std::string, std::string> cases[] = {
         {R"({"type": "FarsiText", "Line": "جعبه"})",
