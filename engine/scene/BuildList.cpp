@@ -13,7 +13,7 @@ BuildList BuildList::load(const std::filesystem::path& buildFile) {
     nlohmann::json j;
     try {
         j = nlohmann::json::parse(in, nullptr, true, true);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) { // a syntax error or a number out of range
         throw SceneError(fmt::format("{}: {}", buildFile.string(), e.what()));
     }
     BuildList list;

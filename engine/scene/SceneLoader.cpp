@@ -62,6 +62,9 @@ json parseJson(std::string_view text, std::string_view fileName) {
     } catch (const json::parse_error& e) {
         throw SceneError(
             fmt::format("{}:{}: {}", fileName, lineColumn(text, e.byte == 0 ? 0 : e.byte - 1), e.what()));
+    } catch (const json::exception& e) {
+        // A number too large for a double is refused by the parser, but not as a syntax error.
+        throw SceneError(fmt::format("{}: {}", fileName, e.what()));
     }
 }
 

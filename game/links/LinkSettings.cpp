@@ -125,7 +125,7 @@ LinkSettings LinkSettings::parse(std::string_view text, std::string_view fileNam
     json root;
     try {
         root = json::parse(text, nullptr, true, true);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) { // a syntax error or a number out of range
         fail(fileName, "not valid JSON", e.what());
     }
     if (!root.is_object()) fail(fileName, "file", "expected an object with \"storeFlavour\" and \"links\"");

@@ -1,7 +1,10 @@
+#include "engine/scene/BuildList.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/engine/core/Probe.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace umbra::test {
@@ -48,6 +51,8 @@ TEST(SceneLoader, ErrorsNameTheFileTheObjectAndTheField) {
         {R"({"objects": [{"name": "A"}, {"name": "A"}, {"name": "R", "components": [{"type": "Probe", "other": "/A"}]}]})",
          R"(object "/R", Probe.other: more than one object at "/A")"},
         {"{\"objects\": [\n  {\"name\": \"A\",}\n]}", "inline.json:2:"},
+        {R"({"objects": [{"name": "A", "position": [1e400, 0]}]})",
+         "inline.json: [json.exception.out_of_range.406]"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Timeline", "loop": true}]}]})",
          R"(inline.json: object "/A", Timeline: a looping timeline needs a duration above 0)"},
     };
@@ -159,6 +164,20 @@ TEST(SceneLoader, EveryBuildListSceneOfTheFixturesResolvesOrFailsCleanly) {
     EXPECT_NO_THROW(loader.load(*g.game.buildList().scenePath(0), g.game));
     EXPECT_THROW(loader.load(*g.game.buildList().scenePath(2), g.game), SceneError);
     EXPECT_THROW(g.game.startScene(5), SceneError);
+}
+
+TEST(BuildList, AMalformedListIsRefusedNamingItsFile) {
+    const auto file = std::filesystem::temp_directory_path() / "umbravale_bad_build.json";
+    for (const char* text : {R"({"scenes": [)", R"({"episode": 1e400, "scenes": []})"}) {
+        std::ofstream(file) << text;
+        try {
+            BuildList::load(file);
+            ADD_FAILURE() << "loaded: " << text;
+        } catch (const SceneError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(file.string() + ": ", 0), 0u) << e.what();
+        }
+    }
+    std::filesystem::remove(file);
 }
 
 } // namespace umbra::test

@@ -66,6 +66,7 @@ TEST(LinkSettings, ErrorsNameTheFileAndTheSetting) {
     };
     const Case cases[] = {
         {"{\"links\": ", "links.json: not valid JSON: "},
+        {replaced(kValid, R"("Myket": 1)", R"("Myket": 1e400)"), "links.json: not valid JSON: "},
         {"[]", "links.json: file: expected an object"},
         {replaced(kValid, R"("Myket": 1)", R"("Myket": 2)"),
          "links.json: storeFlavour.Myket: expected 0 or 1"},
