@@ -116,7 +116,7 @@ TEST(MusicControls, EachScriptPausesResumesOrRestartsItsPlayersWhenItsObjectStar
             for (const auto& [alias, path] : players)
                 EXPECT_EQ(g.sound(path).isPlaying(), playing)
                     << alias << " moved before its object was shown";
-            g.object("/Control").setActive(true);
+            g.obj("/Control").setActive(true);
             g.frames(1);
             for (const auto& [alias, path] : players) {
                 std::istringstream in(c.effects);
@@ -141,7 +141,7 @@ TEST(MusicControls, TheAmbienceSwitchAlsoOffersItsTwoBindings) {
         R"({"objects": [{"name": "Switch",
             "components": [{"type": "BuildingAmbient_Pasuse", "Set_Sound": 1}]}]})");
     const ClassInfo& info = *g.game.registry().find("BuildingAmbient_Pasuse");
-    Component& sw = *g.object("/Switch").getComponent(info);
+    Component& sw = *g.obj("/Switch").getComponent(info);
     info.method("Pause_ambient")->call(sw, {});
     EXPECT_FALSE(g.sound("/BuidlingAmbient_1_Sound").isPlaying());
     info.method("UnPause_ambient")->call(sw, {});

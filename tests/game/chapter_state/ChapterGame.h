@@ -1,16 +1,14 @@
 #pragma once
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Game.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/EngineRegistry.h"
-#include "engine/scene/SceneLoader.h"
-#include "engine/store/Store.h"
 #include "game/ExecutionOrder.h"
 #include "game/ScriptRegistry.h"
 #include "game/saved_state/SavedState.h"
+#include "tests/game/TestGame.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -47,34 +45,15 @@ inline const Registry& chapterTestRegistry() {
     return r;
 }
 
-// Episode two over the chapter-state fixture scenes, on an in-memory store.
-struct ChapterGame {
-    Store store{std::string(Store::kMemoryPath)};
-    HeadlessPlatform platform;
-    Game game{chapterTestRegistry(), store, platform,
-              BuildList::load(std::string(UMBRA_TEST_DIR) + "/fixtures/chapter_state/episode2/build.json")};
-    SavedState save{store};
-
-    ChapterGame() { log().clear(); }
-    void load(std::string_view json) {
-        game.adopt(SceneLoader(chapterTestRegistry()).loadText(json, "fixture.json", game));
+// Episode two over the chapter-state fixture scenes, with the hero stand-in registered.
+struct ChapterGame : TestGame<HeadlessPlatform> {
+    ChapterGame()
+        : TestGame(
+              BuildList::load(std::string(UMBRA_TEST_DIR) + "/fixtures/chapter_state/episode2/build.json"),
+              chapterTestRegistry()) {
+        log().clear();
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            game.frame(1.0 / 60);
-    }
-    GameObject& object(std::string_view path) {
-        GameObject* o = game.findPath(path);
-        if (!o) throw std::runtime_error(fmt::format("no object at {}", path));
-        return *o;
-    }
-    bool active(std::string_view path) { return object(path).activeInHierarchy(); }
-    template <class T> T& script(std::string_view path) {
-        T* t = object(path).getComponent<T>();
-        if (!t) throw std::runtime_error(fmt::format("no such script on {}", path));
-        return *t;
-    }
-    AudioSource& sound(std::string_view path) { return *object(path).getComponent<AudioSource>(); }
+    AudioSource& sound(std::string_view path) { return script<AudioSource>(path); }
 };
 
 // The found-objects panel of a test that needs only its hint, "/Hint" reading "old": the slots, targets and

@@ -19,7 +19,7 @@ struct HandPrints : ChapterGame {
                 "HandPrint_Number": "/Count", "HandPrint_Found_Animation": "/Found"}]}]})");
     }
     void take(int n) { script<HandPrint_Found>("/Prints").Hand_Print_Save(n); }
-    std::string count() { return object("/Count").getComponent<Text>()->text; }
+    std::string count() { return obj("/Count").getComponent<Text>()->text; }
 };
 
 } // namespace
@@ -43,7 +43,7 @@ TEST(HandPrints, EachPrintRaisesTheCountAndTheFifthShowsTheAllFoundCanvas) {
     }
     EXPECT_EQ(g.save.get(keys::All_Hand_Print_Found), 0);
     g.frames(2 * 60);
-    g.object("/Found").setActive(false);
+    g.obj("/Found").setActive(false);
 
     g.take(5);
     EXPECT_EQ(g.count(), "5/5");
@@ -64,7 +64,7 @@ TEST(HandPrints, AStrayNumberStillCountsAndACountPastFiveKeepsItsText) {
     for (int n = 1; n <= 5; ++n)
         EXPECT_FALSE(g.save.has(*keys::handPrintFound(n))) << n;
     g.frames(2 * 60);
-    g.object("/AllFound").setActive(false);
+    g.obj("/AllFound").setActive(false);
     g.take(3);
     EXPECT_EQ(g.save.get(keys::All_Hands_Print_Found), 6);
     EXPECT_EQ(g.count(), "5/5");
@@ -82,7 +82,7 @@ TEST(ParkGear, TheGearWorksOnlyAtItsPlaceAndTheSaveOpensThePark) {
         {"name": "Gear", "components": [{"type": "Park_Gear", "Most_Show": ["/Door"], "Most_Hide": ["/Wall"],
             "WrongButtonSelect": "/Wrong", "FoundObject": "/Panel"}]}]})");
     auto& gear = g.script<Park_Gear>("/Gear");
-    auto& wrong = *g.object("/Wrong").getComponent<FrameAnimator>();
+    auto& wrong = *g.obj("/Wrong").getComponent<FrameAnimator>();
     gear.Gear_Button_Push();
     EXPECT_TRUE(wrong.triggered("WrongSelect"));
     EXPECT_FALSE(g.active("/Door"));
@@ -101,7 +101,7 @@ TEST(ParkGear, TheGearWorksOnlyAtItsPlaceAndTheSaveOpensThePark) {
     gear.Gear_Set_Place_Save();
     EXPECT_EQ(g.save.get(keys::ParkDoor_Opened), 1);
     EXPECT_EQ(g.save.get(keys::Target_Help), kParkHintStored);
-    EXPECT_EQ(g.object("/Hint").getComponent<Text>()->text, kParkHintStored);
+    EXPECT_EQ(g.obj("/Hint").getComponent<Text>()->text, kParkHintStored);
 }
 
 TEST(GemTakeSave, TakingTheGemSavesItAndBringsBackTheVideoMusic) {
@@ -111,7 +111,7 @@ TEST(GemTakeSave, TakingTheGemSavesItAndBringsBackTheVideoMusic) {
     g.load(R"({"objects": [{"name": "Gem", "active": false, "components": [{"type": "Gem_Take_Save"}]}]})");
     g.frames(1);
     EXPECT_FALSE(g.save.has(keys::First_Gem_Zorev_Passed));
-    g.object("/Gem").setActive(true);
+    g.obj("/Gem").setActive(true);
     g.frames(1);
     EXPECT_EQ(g.save.get(keys::First_Gem_Zorev_Passed), 1);
     EXPECT_TRUE(g.sound("/ZorevVideo_BG_Music").isPlaying());
@@ -130,8 +130,8 @@ TEST(DeathCounters, ShowTheirScenesCountsAndZeroAfterAChapterEntry) {
                 {"type": "SecondGem_Death_Number", "Death_Number_Text": "/Second"}]},
             {"name": "Third", "components": [{"type": "Text"},
                 {"type": "Death_Number", "Death_Number_Text": "/Third"}]})"}));
-        EXPECT_EQ(g.object("/Second").getComponent<Text>()->text, entered ? "0" : "12");
-        EXPECT_EQ(g.object("/Third").getComponent<Text>()->text, entered ? "0" : "4");
+        EXPECT_EQ(g.obj("/Second").getComponent<Text>()->text, entered ? "0" : "12");
+        EXPECT_EQ(g.obj("/Third").getComponent<Text>()->text, entered ? "0" : "4");
     }
 }
 

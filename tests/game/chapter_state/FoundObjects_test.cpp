@@ -49,9 +49,7 @@ struct PanelGame : ChapterGame {
         load(panelScene());
     }
     FoundObjects& panel() { return script<FoundObjects>("/Panel"); }
-    std::string picture(int slot) {
-        return object(fmt::format("/Slot{}", slot)).getComponent<Image>()->picture;
-    }
+    std::string picture(int slot) { return obj(fmt::format("/Slot{}", slot)).getComponent<Image>()->picture; }
     std::array<std::string, 4> slots() const {
         std::array<std::string, 4> out;
         for (std::size_t i = 0; i < 4; ++i)
@@ -338,7 +336,7 @@ TEST(FoundObjects, UsingASlotAtItsPlaceOpensTheWayAndElsewherePlaysWrongSelect) 
             EXPECT_EQ(g.sound(fmt::format("/Sound{}", i)).plays(), has(fmt::format("sound{}", i)) ? 1u : 0u)
                 << "sound " << i;
             EXPECT_EQ(
-                g.object(fmt::format("/Wrong{}", i)).getComponent<FrameAnimator>()->triggered("WrongSelect"),
+                g.obj(fmt::format("/Wrong{}", i)).getComponent<FrameAnimator>()->triggered("WrongSelect"),
                 has(fmt::format("wrong{}", i)))
                 << "WrongButtonSelect " << i;
         }
@@ -370,7 +368,7 @@ TEST(FoundObjects, AUseResetsOnlyTheSelectorsItsRowNames) {
     g.panel().Button0_Select();
     EXPECT_EQ(g.panel().UnderTheTable, 0);
     g.panel().Button0_Select();
-    EXPECT_TRUE(g.object("/Wrong0").getComponent<FrameAnimator>()->triggered("WrongSelect"));
+    EXPECT_TRUE(g.obj("/Wrong0").getComponent<FrameAnimator>()->triggered("WrongSelect"));
     g.panel().Button1_Select();
     EXPECT_EQ(g.panel().FenceLock, 1);
 }
@@ -406,7 +404,7 @@ TEST(FoundObjects, ThePanelShowsTheSavedHintWhenItStarts) {
     ChapterGame g;
     g.save.set(keys::Target_Help, "the well");
     g.load(panelScene());
-    EXPECT_EQ(g.object("/Hint").getComponent<Text>()->text, "the well");
+    EXPECT_EQ(g.obj("/Hint").getComponent<Text>()->text, "the well");
 }
 
 // A scene that gives fewer elements than the uses reach is refused when it loads, naming the array.
@@ -445,15 +443,15 @@ TEST(GameTargetText, SavesAndShowsItsHintThenHidesItselfAfterFourSeconds) {
         "FoundObject_Code": "/Panel", "Target_Text_String": "find the key"}]})"));
     g.frames(30);
     EXPECT_EQ(g.save.get(keys::Target_Help), "");
-    g.object("/NewHint").setActive(true);
+    g.obj("/NewHint").setActive(true);
     g.frames(1);
     EXPECT_EQ(g.save.get(keys::Target_Help), "find the key");
-    EXPECT_EQ(g.object("/Hint").getComponent<Text>()->text, "find the key");
+    EXPECT_EQ(g.obj("/Hint").getComponent<Text>()->text, "find the key");
     g.frames(int(3.9 * 60));
     EXPECT_TRUE(g.active("/NewHint"));
     g.frames(12);
     EXPECT_FALSE(g.active("/NewHint"));
-    EXPECT_EQ(g.object("/Hint").getComponent<Text>()->text, "find the key");
+    EXPECT_EQ(g.obj("/Hint").getComponent<Text>()->text, "find the key");
 }
 
 TEST(FoundObjectsAnimationDestroy, TheObjectGoesFiveSecondsAfterItStarts) {

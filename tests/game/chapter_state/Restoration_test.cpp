@@ -66,7 +66,7 @@ TEST(EntrySave, AFreshStoreEnteringTheMenuSeedsEveryStoryKeyAndWritesNothingElse
         }
     }
     EXPECT_EQ(g.script<SavedState_Of_Levels>("/Restoration").Chapter_Number_Save, 1);
-    EXPECT_EQ(g.object("/Hint").getComponent<Text>()->text, " ");
+    EXPECT_EQ(g.obj("/Hint").getComponent<Text>()->text, " ");
 }
 
 TEST(EntrySave, AChapterChoiceResetsTheStoryButKeepsProgressSettingsAndCounters) {
@@ -200,11 +200,11 @@ TEST(ChangeGraphics, EachLevelSetsTheCameraLayersPostProcessingAndLowGraphicObje
              "components": [{"type": "Camera"}, {"type": "PostProcessLayer"}]},
             {"name": "Low0"})"}));
         std::string label = fmt::format("Graphic_Quality {}", c.quality);
-        EXPECT_EQ(g.game.layerName(g.object("/Cam0").layer()), c.layer) << label;
-        EXPECT_EQ(g.game.layerName(g.object("/Cam1").layer()), c.layer) << label;
-        EXPECT_EQ(g.object("/Cam0").getComponent<PostProcessLayer>()->enabled(), c.post) << label;
+        EXPECT_EQ(g.game.layerName(g.obj("/Cam0").layer()), c.layer) << label;
+        EXPECT_EQ(g.game.layerName(g.obj("/Cam1").layer()), c.layer) << label;
+        EXPECT_EQ(g.obj("/Cam0").getComponent<PostProcessLayer>()->enabled(), c.post) << label;
         // A camera without a post-processing volume only changes layer.
-        EXPECT_TRUE(g.object("/Cam1").getComponent<PostProcessLayer>()->enabled()) << label;
+        EXPECT_TRUE(g.obj("/Cam1").getComponent<PostProcessLayer>()->enabled()) << label;
         EXPECT_EQ(g.active("/Low0"), c.low) << label;
     }
 }
@@ -222,8 +222,8 @@ TEST(ChangeGraphics, ThePausePanelsChoiceTakesEffectAtOnce) {
     ASSERT_FALSE(g.active("/Low0"));
     g.save.set(keys::Graphic_Quality, 2);
     g.script<SavedState_Of_Levels>("/Restoration").Change_Graphics();
-    EXPECT_EQ(g.game.layerName(g.object("/Cam0").layer()), "For_PostProcessing");
-    EXPECT_TRUE(g.object("/Cam0").getComponent<PostProcessLayer>()->enabled());
+    EXPECT_EQ(g.game.layerName(g.obj("/Cam0").layer()), "For_PostProcessing");
+    EXPECT_TRUE(g.obj("/Cam0").getComponent<PostProcessLayer>()->enabled());
     EXPECT_TRUE(g.active("/Low0"));
 }
 

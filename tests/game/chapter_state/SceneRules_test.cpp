@@ -441,12 +441,12 @@ TEST(SceneRules, EveryTableOnTheShortestArraysItsRowsNeed) {
                 bool want = effectOn(c.effects, alias).value_or(initially);
                 EXPECT_EQ(g.sound(path).isPlaying(), want) << alias;
             }
-            Vec3 at = g.object("/Hero").transform().position();
+            Vec3 at = g.obj("/Hero").transform().position();
             Vec3 wantAt = c.heroAt.value_or(Vec3{7, 7, 7});
             EXPECT_NEAR(at.x, wantAt.x, 1e-4);
             EXPECT_NEAR(at.y, wantAt.y, 1e-6);
             EXPECT_NEAR(at.z, wantAt.z, 1e-6);
-            EXPECT_EQ(g.object("/Hero").transform().localScale(), c.heroScale.value_or(Vec3{2, 2, 2}));
+            EXPECT_EQ(g.obj("/Hero").transform().localScale(), c.heroScale.value_or(Vec3{2, 2, 2}));
             for (const auto& [key, value] : c.writes)
                 EXPECT_EQ(g.save.get(key), value) << key.name;
             EXPECT_FALSE(log().contains("no element")) << "a row uses an index its table does not list";
@@ -523,7 +523,7 @@ TEST(SceneRules, APlayerWithoutACopyIsLeftAloneAndTheRestOfTheRowsRun) {
     g.load(restorationScene({.scene = 23, .before = 9, .after = 9, .objectsActive = false}));
     EXPECT_TRUE(g.active("/A7"));
     EXPECT_EQ(g.save.get(keys::Falling_Thing), 3);
-    EXPECT_NEAR(g.object("/Hero").transform().position().x, -853, 1e-4);
+    EXPECT_NEAR(g.obj("/Hero").transform().position().x, -853, 1e-4);
 }
 
 TEST(SceneRules, ScenesWithArraysShorterThanTheirRulesDoNotLoad) {

@@ -73,7 +73,7 @@ TEST(StoryFlagSetters, TheFoundHandleSetsTheWellHintAtOnceAndShowsA6ThreeSeconds
     g.call("HandelFounded_Set");
     EXPECT_EQ(g.save.get(keys::HandelFounded), 1);
     EXPECT_EQ(g.save.get(keys::Target_Help), kWellHintStored);
-    EXPECT_EQ(g.object("/Hint").getComponent<Text>()->text, kWellHintStored);
+    EXPECT_EQ(g.obj("/Hint").getComponent<Text>()->text, kWellHintStored);
     g.frames(int(2.9 * 60));
     EXPECT_FALSE(g.active("/A6"));
     g.frames(12);
@@ -94,7 +94,7 @@ TEST(StoryFlagSetters, TwoDelayedObjectsWithinThreeSecondsBothShowTheLaterTarget
     g.frames(2 * 60 + 6);
     EXPECT_TRUE(g.active("/A7"));
     EXPECT_FALSE(g.active("/A6"));
-    g.object("/A7").setActive(false);
+    g.obj("/A7").setActive(false);
     g.frames(60);
     EXPECT_TRUE(g.active("/A7"));
     EXPECT_FALSE(g.active("/A6"));
@@ -114,7 +114,7 @@ TEST(StoryFlagSetters, OneTimeHintsShowTheirObjectOncePerChapterEntry) {
         g.call(c.method);
         EXPECT_EQ(g.save.get(c.key), 1) << c.method;
         EXPECT_TRUE(g.active(c.object)) << c.method;
-        g.object(c.object).setActive(false);
+        g.obj(c.object).setActive(false);
         g.call(c.method);
         EXPECT_FALSE(g.active(c.object)) << c.method;
     }

@@ -26,7 +26,7 @@ template <int Scene> struct Level : EpisodeOneGame<> {
         start(Scene);
         wait(4.1);
     }
-    DarvikCharacter2& hero() { return EpisodeOneGame::hero<DarvikCharacter2>(); }
+    DarvikCharacter2& hero() { return first<DarvikCharacter2>(); }
     Vec3 heroAt() { return obj("/Darvik").transform().position(); }
     // Whether ObjectsInScene[i] of the hero is shown (its own flag).
     bool shown(int i) { return hero().ObjectsInScene[std::size_t(i)]->activeSelf(); }
@@ -153,11 +153,11 @@ TEST(LevelThree, TheLanguageButtonsConvertAtOnceWithTheBookAndItsFonts) {
     LevelThree g;
     DarvikCharacter2& h = g.hero();
     EXPECT_EQ(h.BookNumbers_Level3[0]->font, "Koodak");
-    EXPECT_EQ(g.component<Image>("/Canvas/Book").picture, "level3_book_fa");
+    EXPECT_EQ(g.script<Image>("/Canvas/Book").picture, "level3_book_fa");
     EXPECT_EQ(g.obj("/Canvas/Subtitles/Background").transform().localScale().x, 1);
     h.EnglishLanguageSet();
     EXPECT_EQ(h.BookNumbers_Level3[5]->font, "Bangers");
-    EXPECT_EQ(g.component<Image>("/Canvas/Book").picture, "level3_book_en");
+    EXPECT_EQ(g.script<Image>("/Canvas/Book").picture, "level3_book_en");
     EXPECT_EQ(g.obj("/Canvas/Subtitles/Background").transform().localScale().x, -1);
     EXPECT_EQ(h.TextsInScene[24]->text, "Are you Sure?");
     EXPECT_EQ(h.SubtiteleTexts[22]->alignment, 3);
@@ -185,7 +185,7 @@ TEST(LevelFour, TheOutletsTakeTheirSolutionAtTheNextTouchAndSharedColoursCount) 
             plug(h, lamp, outlet);
         EXPECT_FALSE(g.shown(1)) << "placed, not yet taken effect";
         EXPECT_TRUE(g.active("/Canvas/Power_Board/Outlet_1"));
-        EXPECT_EQ(g.component<Image>("/Canvas/Power_Board/Outlet_1").picture, "lamp_blue");
+        EXPECT_EQ(g.script<Image>("/Canvas/Power_Board/Outlet_1").picture, "lamp_blue");
         auto& solved = *h.Audios[5].get();
         h.PoweroutlotSelect(1);
         EXPECT_TRUE(g.shown(1));
@@ -212,7 +212,7 @@ TEST(LevelFour, TakingLampZeroOutSelectsItAtOnceOtherLampsNot) {
     EXPECT_EQ(h.PowerOutlotInt[2], 0);
     EXPECT_EQ(h.LampButtonInt[3], 0);
     EXPECT_TRUE(g.active("/Canvas/Power_Board/Lamp_3"));
-    EXPECT_EQ(g.component<Image>("/Canvas/Power_Board/Outlet_2").picture, "outlet_empty");
+    EXPECT_EQ(g.script<Image>("/Canvas/Power_Board/Outlet_2").picture, "outlet_empty");
 
     plug(h, 0, 1);
     EXPECT_EQ(h.PowerOutlotInt[1], 10);
@@ -244,14 +244,14 @@ TEST(LevelFour, TheYellowFuseCountsOnlyWhileHeld) {
 TEST(LevelFour, TheDarkHandHoldsTheHeroThirtySeconds) {
     LevelFour g;
     DarvikCharacter2& h = g.hero();
-    auto& hand = g.component<SkeletonAnimation>("/World/Dark_Hand");
+    auto& hand = g.script<SkeletonAnimation>("/World/Dark_Hand");
     h.FuseBox2(1);
     h.MoveButtonsDisable();
     g.wait(3.1);
     EXPECT_NEAR(g.heroAt().x, 604, 1e-3);
     EXPECT_TRUE(g.shown(6));
     EXPECT_FALSE(g.shown(5));
-    EXPECT_EQ(g.component<SkeletonAnimation>("/Darvik").currentClip(), "held");
+    EXPECT_EQ(g.script<SkeletonAnimation>("/Darvik").currentClip(), "held");
     g.wait(29.8);
     EXPECT_FALSE(g.active("/Canvas/RightButton"));
     g.wait(0.2);
@@ -259,7 +259,7 @@ TEST(LevelFour, TheDarkHandHoldsTheHeroThirtySeconds) {
     EXPECT_TRUE(h.Audios[6]->isPlaying());
 
     // The hand's own clip: both calls within 3 s start its second clip twice.
-    auto& script = g.component<Level4_DarkHand1>("/World/Dark_Hand");
+    auto& script = g.script<Level4_DarkHand1>("/World/Dark_Hand");
     script.DarkHand1_AnimationNumber2_Click();
     g.wait(2);
     script.DarkHand2_AnimationNumber2_Click();
@@ -290,8 +290,8 @@ TEST(LevelFour, TheBridgeGivesWayOnlyAtTheWrongGaitAndARetryPutsTheHeroBackBefor
         h.PointerDownRight();
         g.frames(1);
         g.contact(c.segment);
-        auto& bridge = g.component<FrameAnimator>("/World/Bridge");
-        auto& segment = g.component<BoxCollider2D>("/Areas/Bridge_5");
+        auto& bridge = g.script<FrameAnimator>("/World/Bridge");
+        auto& segment = g.script<BoxCollider2D>("/Areas/Bridge_5");
         if (!c.fall) {
             EXPECT_TRUE(bridge.triggers().empty()) << c.segment << " running " << c.running;
             EXPECT_TRUE(segment.enabled());
@@ -321,8 +321,8 @@ TEST(LevelFour, TheStonesOpenAtTheTouchAfterTheyReadTwoOneZeroFourThree) {
             h.StoneButtonSelect(stone);
     EXPECT_EQ((std::array<int, 5>{h.Stone0, h.Stone1, h.Stone2, h.Stone3, h.Stone4}),
               (std::array<int, 5>{2, 1, 0, 4, 3}));
-    EXPECT_EQ(g.component<Image>("/Canvas/Stone_Panel/Stone_3").picture, "stone_4");
-    EXPECT_TRUE(g.component<FrameAnimator>("/World/Stone_Wall").triggered("Stone4"));
+    EXPECT_EQ(g.script<Image>("/Canvas/Stone_Panel/Stone_3").picture, "stone_4");
+    EXPECT_TRUE(g.script<FrameAnimator>("/World/Stone_Wall").triggered("Stone4"));
     EXPECT_FALSE(g.shown(8));
     h.StoneButtonSelect(2);
     EXPECT_TRUE(g.shown(8));
@@ -353,7 +353,7 @@ TEST(LevelFive, TheBoatSlidersPushFromPointEightEachOnce) {
     h.RunningEnable();
     EXPECT_EQ(h.RunningNumber, 0) << "level five is walked";
 
-    auto& boat = g.component<FrameAnimator>("/World/Boat");
+    auto& boat = g.script<FrameAnimator>("/World/Boat");
     auto& rowing = *h.Audios[1].get();
     // The second push works even if the first never came.
     h.SliderTouch2->setValue(0.79f);
@@ -365,7 +365,7 @@ TEST(LevelFive, TheBoatSlidersPushFromPointEightEachOnce) {
     g.wait(10.1);
     EXPECT_TRUE(g.shown(2));
     g.wait(103);
-    EXPECT_EQ(g.component<SkeletonAnimation>("/Darvik").currentClip(), "ending");
+    EXPECT_EQ(g.script<SkeletonAnimation>("/Darvik").currentClip(), "ending");
 
     h.SliderTouch->setValue(0.9f);
     EXPECT_TRUE(boat.triggered("Move1"));
@@ -394,7 +394,7 @@ TEST(LevelFive, EnglishKeepsTheSubtitleBackgroundFarsiSetsItsScale) {
 TEST(LevelFive, RatingOpensCafeBazaarsPageOfEpisodeOne) {
     EpisodeOneGame<RecordingDevice> g;
     g.start(kLevelFive);
-    g.hero<DarvikCharacter2>().getRateToGame();
+    g.first<DarvikCharacter2>().getRateToGame();
     bool bazaar = false;
     for (const auto& call : g.platform.bridge.calls())
         bazaar = bazaar || call.find(linkSettings().Bazaar_Rate_Link_Prefix) != std::string::npos;

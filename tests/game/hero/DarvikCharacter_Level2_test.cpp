@@ -10,7 +10,7 @@ namespace {
 
 struct LevelTwo : EpisodeOneGame<> {
     LevelTwo() { start(2); }
-    DarvikCharacter_Level2& hero() { return EpisodeOneGame::hero<DarvikCharacter_Level2>(); }
+    DarvikCharacter_Level2& hero() { return first<DarvikCharacter_Level2>(); }
 };
 
 } // namespace
@@ -18,7 +18,7 @@ struct LevelTwo : EpisodeOneGame<> {
 TEST(LevelTwo, TheGestureOnTheHeroWorksAnywhereFromHalfWayAndTheNextSceneLoads42SecondsLater) {
     LevelTwo g;
     EXPECT_EQ(g.save.get(keys::LevelSave), 2);
-    auto& slider = g.component<Slider>("/Canvas/Darvik_Slider");
+    auto& slider = g.script<Slider>("/Canvas/Darvik_Slider");
     slider.setValue(0.49f);
     EXPECT_TRUE(g.active("/Canvas/Darvik_Slider"));
     EXPECT_FALSE(g.active("/Timelines/TimeLine_2_1"));
@@ -60,15 +60,15 @@ TEST(LevelTwo, EachStageWaitsForTheOneBefore) {
 
 TEST(LevelTwo, TheLanguageButtonsChangeTheTextsOnlyWhenTheLevelIsLoadedAgain) {
     LevelTwo g;
-    const std::string farsi = g.component<Text>("/Canvas/PausePanel/Resume/Label").text;
+    const std::string farsi = g.script<Text>("/Canvas/PausePanel/Resume/Label").text;
     g.hero().EnglishLanguageSet();
     g.wait(1);
     EXPECT_EQ(g.save.get(keys::EnglishLanguage), 1);
-    EXPECT_EQ(g.component<Text>("/Canvas/PausePanel/Resume/Label").text, farsi);
+    EXPECT_EQ(g.script<Text>("/Canvas/PausePanel/Resume/Label").text, farsi);
     g.game.loadScene(2);
     g.frames(2);
-    EXPECT_EQ(g.component<Text>("/Canvas/PausePanel/Resume/Label").text, "Countinue");
-    EXPECT_EQ(g.component<Text>("/Canvas/Subtitles/Line0").alignment, 3);
+    EXPECT_EQ(g.script<Text>("/Canvas/PausePanel/Resume/Label").text, "Countinue");
+    EXPECT_EQ(g.script<Text>("/Canvas/Subtitles/Line0").alignment, 3);
 }
 
 } // namespace umbra::test

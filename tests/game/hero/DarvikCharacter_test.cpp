@@ -25,10 +25,10 @@ struct LevelOne : EpisodeOneGame<> {
         hero().NewGame();
         wait(18.1);
     }
-    DarvikCharacter& hero() { return EpisodeOneGame::hero<DarvikCharacter>(); }
-    void slide(const char* path, float value) { component<Slider>(path).setValue(value); }
+    DarvikCharacter& hero() { return first<DarvikCharacter>(); }
+    void slide(const char* path, float value) { script<Slider>(path).setValue(value); }
     const std::string& slotPicture(int slot) {
-        return component<Image>("/Canvas/Inventory/Slot" + std::to_string(slot)).picture;
+        return script<Image>("/Canvas/Inventory/Slot" + std::to_string(slot)).picture;
     }
 };
 
@@ -41,7 +41,7 @@ TEST(LevelOne, ANewGamePlaysTheOpeningAndHandsOverTheButtons) {
     EXPECT_FALSE(g.active("/Canvas/RightButton"));
     EXPECT_FALSE(g.active("/Canvas/PauseButton"));
     EXPECT_TRUE(g.active("/Canvas/ViewHelpBook"));
-    g.hero<DarvikCharacter>().NewGame();
+    g.first<DarvikCharacter>().NewGame();
     g.wait(3.9);
     EXPECT_FALSE(g.active("/Timelines/TimeLine_First"));
     g.wait(0.2);
@@ -73,7 +73,7 @@ TEST(LevelOne, MovementLeftWinsRunningTakesTwoPressesAndTheWalkCycleEndsBeforeTh
     g.frames(1);
     EXPECT_EQ(h.HorizontalMove, -h.Speed);
     EXPECT_EQ(g.obj("/Darvik").transform().localScale().x, -1);
-    EXPECT_TRUE(g.component<AudioSource>("/Darvik/FootSteps").enabled());
+    EXPECT_TRUE(g.script<AudioSource>("/Darvik/FootSteps").enabled());
 
     h.RunningEnable();
     g.frames(1);
@@ -81,13 +81,13 @@ TEST(LevelOne, MovementLeftWinsRunningTakesTwoPressesAndTheWalkCycleEndsBeforeTh
     h.RunningEnable();
     g.frames(1);
     EXPECT_EQ(h.HorizontalMove, -h.SpeedRunning);
-    EXPECT_TRUE(g.component<AudioSource>("/Darvik/FootStepsRunning").enabled());
+    EXPECT_TRUE(g.script<AudioSource>("/Darvik/FootStepsRunning").enabled());
     h.RunningEnable();
     EXPECT_EQ(h.RunningNumber, 1);
 
     h.PointerUpLeft();
     h.PointerUpRight();
-    auto& anim = g.component<SkeletonAnimation>("/Darvik");
+    auto& anim = g.script<SkeletonAnimation>("/Darvik");
     h.PointerDownRight();
     g.frames(1);
     h.PointerUpRight();
@@ -97,7 +97,7 @@ TEST(LevelOne, MovementLeftWinsRunningTakesTwoPressesAndTheWalkCycleEndsBeforeTh
     EXPECT_TRUE(anim.isPlayingOrQueued("idle"));
     g.wait(1);
     EXPECT_EQ(anim.currentClip(), "idle");
-    EXPECT_FALSE(g.component<AudioSource>("/Darvik/FootSteps").enabled());
+    EXPECT_FALSE(g.script<AudioSource>("/Darvik/FootSteps").enabled());
 }
 
 TEST(LevelOne, KnifePullsCountOnlyInTheKnifesAreaAtTheirStageAndFromPointEight) {
@@ -182,7 +182,7 @@ TEST(LevelOne, ASelectionLastsThreeSecondsAndEndsWithATouchSound) {
     h.knifeObtained();
     g.wait(0.1);
     ASSERT_EQ(h.Knife1, 2);
-    auto& touch = g.component<AudioSource>("/Sounds/TouchSFX");
+    auto& touch = g.script<AudioSource>("/Sounds/TouchSFX");
     unsigned before = touch.plays();
     h.ObtainedItemsToSelect_0();
     EXPECT_EQ(h.Knife1, 3);
@@ -209,7 +209,7 @@ TEST(LevelOne, PickUpsNeedTheHeroAtTheItemAndFillTheNextSlot) {
     g.contact("/Areas/Wood_Area");
     h.ObjectExistingNumber = 1;
     h.Wood1Obtained();
-    EXPECT_EQ(g.component<SkeletonAnimation>("/Darvik").currentClip(), "pick_up");
+    EXPECT_EQ(g.script<SkeletonAnimation>("/Darvik").currentClip(), "pick_up");
     g.wait(0.1);
     EXPECT_EQ(h.Wood1, 2);
     EXPECT_EQ(h.Wood1Number, 1);
@@ -264,9 +264,9 @@ TEST(LevelOne, TheSwampPutsTheHeroBackWithoutAReload) {
     const std::uint64_t hero = g.obj("/Darvik").serial();
     g.contact("/Areas/Swamp");
     EXPECT_FALSE(g.active("/Canvas/RightButton"));
-    EXPECT_EQ(g.component<SkeletonAnimation>("/Darvik").currentClip(), "sink");
+    EXPECT_EQ(g.script<SkeletonAnimation>("/Darvik").currentClip(), "sink");
     EXPECT_TRUE(g.active("/World/Swamp_Bubbles"));
-    EXPECT_EQ(g.component<Text>("/Canvas/GameOverText").text, hero_texts::kDrownedInSwamp.english);
+    EXPECT_EQ(g.script<Text>("/Canvas/GameOverText").text, hero_texts::kDrownedInSwamp.english);
     g.wait(8.1);
     EXPECT_TRUE(g.active("/Canvas/Loading"));
     EXPECT_TRUE(g.active("/Canvas/GameOverText"));
@@ -292,9 +292,9 @@ TEST(LevelOne, SeaWaterReloadsTheLevelNineSecondsLaterAndTellsTheCauseInTheChose
     g.contact("/World/Sea");
     g.frames(1);
     EXPECT_TRUE(g.active("/Canvas/Loading"));
-    EXPECT_EQ(g.component<Text>("/Canvas/GameOverText").text,
+    EXPECT_EQ(g.script<Text>("/Canvas/GameOverText").text,
               toDisplayForm(hero_texts::kDrownedInSeaWater.farsi));
-    EXPECT_EQ(g.component<Text>("/Canvas/Subtitles/Line0").alignment, 5);
+    EXPECT_EQ(g.script<Text>("/Canvas/Subtitles/Line0").alignment, 5);
     g.wait(8.9);
     EXPECT_EQ(g.obj("/Darvik").serial(), hero);
     g.wait(0.2);
@@ -316,7 +316,7 @@ TEST(LevelOne, StagesRunInOrderAndTheSecondCallCountsTwice) {
     g.contact("/Areas/CutScene1_4");
     EXPECT_EQ(h.CutSceneAndBoxStepes, 4);
     // Farsi, the default: the lines stand at the right edge in their display form.
-    const auto& line1 = g.component<Text>("/Canvas/Subtitles/Line1");
+    const auto& line1 = g.script<Text>("/Canvas/Subtitles/Line1");
     EXPECT_EQ(line1.text, toDisplayForm(hero_texts::kSecondCall[1].farsi));
     EXPECT_EQ(line1.alignment, 5);
     g.contact("/Areas/CutScene1_5");
@@ -331,7 +331,7 @@ TEST(LevelOne, StagesRunInOrderAndTheSecondCallCountsTwice) {
 TEST(LevelOne, TheLanguageButtonsConvertHalfASecondOfGameTimeLater) {
     LevelOne g;
     DarvikCharacter& h = g.hero();
-    const auto& resume = g.component<Text>("/Canvas/PausePanel/Resume/Label");
+    const auto& resume = g.script<Text>("/Canvas/PausePanel/Resume/Label");
     const std::string farsi = resume.text;
     h.Pause();
     h.EnglishLanguageSet();
@@ -341,7 +341,7 @@ TEST(LevelOne, TheLanguageButtonsConvertHalfASecondOfGameTimeLater) {
     h.Resume();
     g.wait(0.5);
     EXPECT_EQ(resume.text, "Countinue");
-    EXPECT_EQ(g.component<Image>("/Canvas/Move_Help").picture, "move_help_en");
+    EXPECT_EQ(g.script<Image>("/Canvas/Move_Help").picture, "move_help_en");
 }
 
 TEST(LevelOne, HomeFromThePauseRestoresTimeAndLoadsTheLogoScene) {
@@ -359,7 +359,7 @@ TEST(LevelOne, HomeFromThePauseRestoresTimeAndLoadsTheLogoScene) {
 TEST(LevelOne, RatingOpensMyketsCommentPageOfEpisodeOne) {
     EpisodeOneGame<RecordingDevice> g;
     g.start(1);
-    g.hero<DarvikCharacter>().getRateToGame();
+    g.first<DarvikCharacter>().getRateToGame();
     const auto calls = g.platform.bridge.calls();
     ASSERT_FALSE(calls.empty());
     bool myket = false;

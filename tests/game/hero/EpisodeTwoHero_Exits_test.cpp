@@ -85,7 +85,7 @@ TEST(EpisodeTwoHeroExits, DoorsWriteTheArrivalFlagsOfTheirRouteAndChangeScene2po
         std::string label = std::to_string(c.current) + " to " + std::to_string(c.target);
         EXPECT_EQ(writtenSince(g.store, before), c.writes) << label;
         EXPECT_EQ(g.hero().Target_Level, c.target) << label;
-        EXPECT_FALSE(g.active("/Canvas/Loading")) << label;
+        EXPECT_FALSE(g.activeSelf("/Canvas/Loading")) << label;
         g.seconds(2.38);
         EXPECT_EQ(g.game.currentSceneIndex(), c.current) << label;
         g.frames(1);
@@ -114,13 +114,13 @@ TEST(EpisodeTwoHeroEscape, ASliderPushedToHalfItsTravelBreaksFreeAndJustBelowDoe
     g.enter("Escape");
     slider(g, 0).setValue(0.4999f);
     EXPECT_DOUBLE_EQ(g.game.timeScale(), 0.1);
-    EXPECT_TRUE(g.active("/Canvas/Slider0"));
+    EXPECT_TRUE(g.activeSelf("/Canvas/Slider0"));
     EXPECT_EQ(g.hero().Failure, 1);
     EXPECT_EQ(g.hero().Slider_Passed, 0);
 
     slider(g, 0).setValue(0.5f);
     EXPECT_DOUBLE_EQ(g.game.timeScale(), 1);
-    EXPECT_FALSE(g.active("/Canvas/Slider0"));
+    EXPECT_FALSE(g.activeSelf("/Canvas/Slider0"));
     EXPECT_EQ(g.hero().Failure, 0);
     EXPECT_EQ(g.hero().Slider_Passed, 1);
     EXPECT_TRUE(g.sound("A0").isPlaying());
@@ -161,15 +161,15 @@ TEST(EpisodeTwoHeroEscape, AFailedEscapePutsTheHeroBackAtTheMarkerOfTheEscapeHeF
         EXPECT_DOUBLE_EQ(g.game.timeScale(), 1) << label;
         EXPECT_TRUE(log().contains("Slider_Passed : 0")) << label;
         EXPECT_EQ(g.hero().Failure, 1) << label;
-        EXPECT_FALSE(g.active("/Canvas/Slider0")) << label;
-        EXPECT_TRUE(g.active("/Objects/O0")) << label;
-        EXPECT_FALSE(g.active("/Objects/O2")) << label;
+        EXPECT_FALSE(g.activeSelf("/Canvas/Slider0")) << label;
+        EXPECT_TRUE(g.activeSelf("/Objects/O0")) << label;
+        EXPECT_FALSE(g.activeSelf("/Objects/O2")) << label;
         EXPECT_FALSE(g.sound("A1").isPlaying()) << label;
         EXPECT_EQ(g.obj("/Hero").transform().localScale(), (Vec3{-1, 1, 1})) << label;
         EXPECT_FALSE(g.obj("/Catcher").getComponent<FrameAnimator>()->enabled()) << label;
         // The area is switched off, its object stays.
         EXPECT_FALSE(g.obj("/Areas/B0").getComponent<BoxCollider2D>()->enabled()) << label;
-        EXPECT_TRUE(g.active("/Areas/B0")) << label;
+        EXPECT_TRUE(g.activeSelf("/Areas/B0")) << label;
         EXPECT_EQ(g.obj("/Hero").transform().localPosition(), (Vec3{-3, 1.5, 0})) << label;
     }
 }
@@ -186,7 +186,7 @@ TEST(EpisodeTwoHeroEscape, AfterBreakingFreeTheNextEscapeUsesTheNextSliderAndMar
     g.enter("Escape");
     g.frames(240);
     EXPECT_TRUE(log().contains("Slider_Passed : 1"));
-    EXPECT_FALSE(g.active("/Canvas/Slider1"));
+    EXPECT_FALSE(g.activeSelf("/Canvas/Slider1"));
     EXPECT_EQ(g.obj("/Hero").transform().localPosition(), (Vec3{-6, 1.5, 0}));
 }
 
@@ -223,15 +223,15 @@ TEST(EpisodeTwoHeroStrike, HidesTheButtonsForTheStrikeAndTurnsTheHeroTheOtherWay
         log().clear();
         g.hero().Strike_1_Button_Pushed();
         for (const char* button : {"LeftButton", "RightButton", "Strike_Button"})
-            EXPECT_FALSE(g.active(std::string("/Canvas/") + button)) << button;
+            EXPECT_FALSE(g.activeSelf(std::string("/Canvas/") + button)) << button;
         EXPECT_FALSE(g.hero().MoveLeft);
         EXPECT_EQ(g.clips().currentClip(), "strike");
         EXPECT_FALSE(g.clips().currentLoops());
         g.seconds(1.18);
-        EXPECT_FALSE(g.active("/Canvas/Strike_Button"));
+        EXPECT_FALSE(g.activeSelf("/Canvas/Strike_Button"));
         g.seconds(0.04);
         for (const char* button : {"LeftButton", "RightButton", "Strike_Button"})
-            EXPECT_TRUE(g.active(std::string("/Canvas/") + button)) << button;
+            EXPECT_TRUE(g.activeSelf(std::string("/Canvas/") + button)) << button;
         EXPECT_EQ(g.obj("/Hero").transform().localScale(), (Vec3{c.after, 1, 1})) << c.scale;
         EXPECT_EQ(log().contains("x>0"), c.scale > 0) << c.scale;
         EXPECT_EQ(log().contains("x<0"), c.scale < 0) << c.scale;

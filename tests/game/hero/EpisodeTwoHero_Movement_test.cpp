@@ -53,7 +53,7 @@ TEST(EpisodeTwoHeroStart, TakesItsBodyClipsAndCameraSizeAndHidesTheLoadingScreen
     EXPECT_EQ(hero.skeletonAnimation.get(), &g.clips());
     EXPECT_EQ(hero.BI, 24);
     EXPECT_FLOAT_EQ(hero.NormalVcamSize, 5);
-    EXPECT_FALSE(g.active("/Canvas/Loading"));
+    EXPECT_FALSE(g.activeSelf("/Canvas/Loading"));
     EXPECT_EQ(g.save.get(keys::LevelSave), 24);
 }
 
@@ -311,20 +311,20 @@ TEST(EpisodeTwoHeroHelpers, SetHeroAnimationMoveButtonsAndNumberedObjects) {
 
     hero.PointerDownLeft();
     hero.MoveButtonsDisable();
-    EXPECT_FALSE(g.active("/Canvas/LeftButton"));
-    EXPECT_FALSE(g.active("/Canvas/RightButton"));
+    EXPECT_FALSE(g.activeSelf("/Canvas/LeftButton"));
+    EXPECT_FALSE(g.activeSelf("/Canvas/RightButton"));
     EXPECT_FALSE(hero.MoveLeft);
     hero.MoveRight = true;
     hero.MoveButtonsEnable();
-    EXPECT_TRUE(g.active("/Canvas/LeftButton"));
-    EXPECT_TRUE(g.active("/Canvas/RightButton"));
+    EXPECT_TRUE(g.activeSelf("/Canvas/LeftButton"));
+    EXPECT_TRUE(g.activeSelf("/Canvas/RightButton"));
     EXPECT_TRUE(hero.MoveRight);
 
     hero.ObjectNumber = 4;
     hero.ObjectsInTheScenDisable();
-    EXPECT_FALSE(g.active("/Objects/O4"));
+    EXPECT_FALSE(g.activeSelf("/Objects/O4"));
     hero.ObjectsInTheScenEnable();
-    EXPECT_TRUE(g.active("/Objects/O4"));
+    EXPECT_TRUE(g.activeSelf("/Objects/O4"));
 
     g.sound("A2").play();
     g.sound("A2").pause();

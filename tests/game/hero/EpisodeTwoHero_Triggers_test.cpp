@@ -32,7 +32,7 @@ std::vector<bool> activity(EpisodeTwoHeroGame& g, const std::string& parent, con
                            int n) {
     std::vector<bool> out;
     for (int i = 0; i < n; ++i)
-        out.push_back(g.active(parent + "/" + prefix + std::to_string(i)));
+        out.push_back(g.activeSelf(parent + "/" + prefix + std::to_string(i)));
     return out;
 }
 
@@ -94,8 +94,8 @@ TEST_P(EpisodeTwoHeroObjectRules, ShowHideStopFreezeAndSaveAsTheTagSays) {
     EXPECT_EQ(activity(g, "/Areas", "B", 4), areas);
     EXPECT_EQ(g.hero().MoveLeft, c.hold == Hold::Kept);
     EXPECT_EQ(g.hero().MoveRight, c.hold == Hold::Kept);
-    EXPECT_EQ(g.active("/Canvas/LeftButton"), c.hold != Hold::Frozen);
-    EXPECT_EQ(g.active("/Canvas/RightButton"), c.hold != Hold::Frozen);
+    EXPECT_EQ(g.activeSelf("/Canvas/LeftButton"), c.hold != Hold::Frozen);
+    EXPECT_EQ(g.activeSelf("/Canvas/RightButton"), c.hold != Hold::Frozen);
     EXPECT_EQ(written(g.store, before), c.keys);
 }
 
@@ -206,10 +206,10 @@ TEST(EpisodeTwoHeroTriggers, CutscenesPauseTheirMusicAndLetTheHeroMoveOrTurnAgai
         g.enter(c.tag);
         EXPECT_EQ(g.clips().currentClip(), c.clip) << c.tag;
         g.seconds(2.95);
-        EXPECT_FALSE(g.active("/Canvas/RightButton")) << c.tag;
+        EXPECT_FALSE(g.activeSelf("/Canvas/RightButton")) << c.tag;
         g.seconds(0.1);
-        EXPECT_TRUE(g.active("/Canvas/LeftButton")) << c.tag;
-        EXPECT_TRUE(g.active("/Canvas/RightButton")) << c.tag;
+        EXPECT_TRUE(g.activeSelf("/Canvas/LeftButton")) << c.tag;
+        EXPECT_TRUE(g.activeSelf("/Canvas/RightButton")) << c.tag;
     }
 }
 
@@ -261,14 +261,14 @@ TEST(EpisodeTwoHeroTriggers, ClickZonesLightTheirButtonsWhileTheHeroIsInsideAndG
                 std::string n = std::to_string(i);
                 EXPECT_EQ(g.obj(zone + "/Button" + n).getComponent<Button>()->enabled(), on)
                     << c.tag << " " << n;
-                EXPECT_EQ(g.active(zone + "/Marker" + n), on) << c.tag << " " << n;
+                EXPECT_EQ(g.activeSelf(zone + "/Marker" + n), on) << c.tag << " " << n;
             }
         };
         g.enter(c.tag);
         lit(true);
         for (const char* side : {"LeftButton", "RightButton"}) {
             bool hidden = c.hiddenButton && std::string(side) == c.hiddenButton;
-            EXPECT_EQ(g.active(std::string("/Canvas/") + side), !hidden) << c.tag << " " << side;
+            EXPECT_EQ(g.activeSelf(std::string("/Canvas/") + side), !hidden) << c.tag << " " << side;
         }
         EXPECT_EQ(g.hero().MoveLeft, !c.hiddenButton || std::string(c.hiddenButton) != "LeftButton") << c.tag;
         EXPECT_EQ(g.hero().MoveRight, !c.hiddenButton || std::string(c.hiddenButton) != "RightButton")
@@ -276,8 +276,8 @@ TEST(EpisodeTwoHeroTriggers, ClickZonesLightTheirButtonsWhileTheHeroIsInsideAndG
 
         g.leave(c.tag);
         lit(false);
-        EXPECT_TRUE(g.active("/Canvas/LeftButton")) << c.tag;
-        EXPECT_TRUE(g.active("/Canvas/RightButton")) << c.tag;
+        EXPECT_TRUE(g.activeSelf("/Canvas/LeftButton")) << c.tag;
+        EXPECT_TRUE(g.activeSelf("/Canvas/RightButton")) << c.tag;
         // The flag cleared on entering stays cleared until the player presses again.
         EXPECT_EQ(g.hero().MoveLeft, !c.hiddenButton || std::string(c.hiddenButton) != "LeftButton") << c.tag;
     }
@@ -330,7 +330,7 @@ TEST(EpisodeTwoHeroTriggers, StrikeAreasSwapTheOrdinaryStrikeButtonForTheirOwn) 
         g.enter(c.tag);
         std::vector<bool> want(8, !c.resetFirst);
         want[std::size_t(c.button)] = true;
-        EXPECT_FALSE(g.active("/Canvas/Strike_Button")) << c.tag;
+        EXPECT_FALSE(g.activeSelf("/Canvas/Strike_Button")) << c.tag;
         EXPECT_EQ(activity(g, "/Canvas", "S", 8), want) << c.tag;
 
         for (int i = 0; i < 8; ++i)
@@ -339,7 +339,7 @@ TEST(EpisodeTwoHeroTriggers, StrikeAreasSwapTheOrdinaryStrikeButtonForTheirOwn) 
         std::vector<bool> after(8, false);
         // The server's own area takes back only its button.
         if (std::string(c.tag) == "Server_Attack") after = {false, true, true, true, true, true, true, true};
-        EXPECT_TRUE(g.active("/Canvas/Strike_Button")) << c.tag;
+        EXPECT_TRUE(g.activeSelf("/Canvas/Strike_Button")) << c.tag;
         EXPECT_EQ(activity(g, "/Canvas", "S", 8), after) << c.tag;
     }
 }
@@ -348,10 +348,10 @@ TEST(EpisodeTwoHeroTriggers, LeavingTheParkEntryBringsTheEnemyBack) {
     EpisodeTwoHeroGame g;
     g.begin(9, [](nlohmann::json& hero) { hero["Level_Number"] = 9; });
     g.enter("36_Enemy_Region_ParkEntry");
-    EXPECT_FALSE(g.active("/Objects/O0"));
+    EXPECT_FALSE(g.activeSelf("/Objects/O0"));
     g.leave("36_Enemy_Region_ParkEntry");
-    EXPECT_TRUE(g.active("/Objects/O0"));
-    EXPECT_FALSE(g.active("/Objects/O5"));
+    EXPECT_TRUE(g.activeSelf("/Objects/O0"));
+    EXPECT_FALSE(g.activeSelf("/Objects/O5"));
 }
 
 TEST(EpisodeTwoHeroTriggers, ExitsFreezeTheHeroAndChangeSceneAfterTheirDelay) {
@@ -373,8 +373,8 @@ TEST(EpisodeTwoHeroTriggers, ExitsFreezeTheHeroAndChangeSceneAfterTheirDelay) {
         g.hero().PointerDownRight();
         g.enter(c.tag);
         EXPECT_FALSE(g.hero().MoveRight) << c.tag;
-        EXPECT_FALSE(g.active("/Canvas/RightButton")) << c.tag;
-        EXPECT_EQ(g.active("/Canvas/Loading"), c.loadingScreen) << c.tag;
+        EXPECT_FALSE(g.activeSelf("/Canvas/RightButton")) << c.tag;
+        EXPECT_EQ(g.activeSelf("/Canvas/Loading"), c.loadingScreen) << c.tag;
         EXPECT_EQ(g.hero().Target_Level, c.target) << c.tag;
         g.seconds(c.delay - 0.02);
         EXPECT_EQ(g.game.currentSceneIndex(), c.level) << c.tag;
@@ -405,11 +405,11 @@ TEST(EpisodeTwoHeroSawBlade, KillsOnceAVisitRaisesTheDeathCounterOfItsSceneAndRe
         g.enter(c.tag);
         DarvikCharacter_Part2& hero = g.hero();
         EXPECT_FALSE(hero.MoveRight) << c.tag;
-        EXPECT_FALSE(g.active("/Canvas/RightButton")) << c.tag;
-        EXPECT_FALSE(g.active("/Canvas/Strike_Button")) << c.tag;
+        EXPECT_FALSE(g.activeSelf("/Canvas/RightButton")) << c.tag;
+        EXPECT_FALSE(g.activeSelf("/Canvas/Strike_Button")) << c.tag;
         EXPECT_EQ(activity(g, "/Canvas", "S", 8), std::vector<bool>(8, false)) << c.tag;
         EXPECT_EQ(g.obj("/Hero").transform().localScale(), (Vec3{c.facing, 1, 1})) << c.tag;
-        EXPECT_FALSE(g.active("/Objects/O2")) << c.tag;
+        EXPECT_FALSE(g.activeSelf("/Objects/O2")) << c.tag;
         EXPECT_TRUE(g.sound("A1").isPlaying()) << c.tag;
         EXPECT_TRUE(g.sound("A2").isPlaying()) << c.tag;
         EXPECT_EQ(g.clips().currentClip(), "death") << c.tag;
@@ -424,13 +424,13 @@ TEST(EpisodeTwoHeroSawBlade, KillsOnceAVisitRaisesTheDeathCounterOfItsSceneAndRe
         g.obj("/Objects/O2").setActive(true);
         g.enter("SawBlade");
         g.enter("SawBlade_Left_Hit");
-        EXPECT_TRUE(g.active("/Objects/O2")) << c.tag;
+        EXPECT_TRUE(g.activeSelf("/Objects/O2")) << c.tag;
         EXPECT_EQ(written(g.store, before), counters) << c.tag;
 
         g.seconds(1.98);
-        EXPECT_FALSE(g.active("/Objects/O3")) << c.tag;
+        EXPECT_FALSE(g.activeSelf("/Objects/O3")) << c.tag;
         g.seconds(0.04);
-        EXPECT_TRUE(g.active("/Objects/O3")) << c.tag;
+        EXPECT_TRUE(g.activeSelf("/Objects/O3")) << c.tag;
         g.seconds(2.3);
         ASSERT_NE(g.game.findFirst<DarvikCharacter_Part2>(), nullptr) << c.tag;
         g.seconds(0.1);
@@ -447,8 +447,8 @@ TEST(EpisodeTwoHeroSawBlade, TheDelayedShowActsOnTheObjectNumberOfTheMomentItRun
     g.enter("SawBlade");
     g.hero().ObjectNumber = 1;
     g.seconds(2.02);
-    EXPECT_TRUE(g.active("/Objects/O1"));
-    EXPECT_FALSE(g.active("/Objects/O3"));
+    EXPECT_TRUE(g.activeSelf("/Objects/O1"));
+    EXPECT_FALSE(g.activeSelf("/Objects/O3"));
 }
 
 TEST(EpisodeTwoHeroTriggers, ARuleWhoseElementTheSceneLacksSaysSoAndDoesTheRest) {

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "engine/core/Game.h"
 #include "engine/platform/Platform.h"
-#include "engine/scene/SceneLoader.h"
-#include "engine/store/Store.h"
-#include "engine/ui/UiSystem.h"
-#include "game/ScriptRegistry.h"
+#include "engine/scene/BuildList.h"
 #include "game/links/AndroidBridge.h"
-#include "game/saved_state/SavedState.h"
+#include "tests/game/TestGame.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -94,32 +90,9 @@ public:
     android::Bridge& androidBridge() override { return bridge; }
 };
 
-// Episode two on an in-memory store and a recording platform.
-template <class P = RecordingPlatform> struct RecordingGame {
-    Store store{std::string(Store::kMemoryPath)};
-    P platform;
-    Game game{gameRegistry(), store, platform, episodeBuildList(2)};
-    SavedState save{store};
-
-    void load(std::string_view json) {
-        game.adopt(SceneLoader(gameRegistry()).loadText(json, "fixture.json", game));
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            game.frame(1.0 / 60);
-    }
-    // A touch on the middle of the object, handled in the next frame.
-    void press(std::string_view path) {
-        GameObject* obj = game.findPath(path);
-        ASSERT_NE(obj, nullptr) << path;
-        Vec3 at = obj->transform().position();
-        game.ui().pointerDown({at.x, at.y});
-        game.ui().pointerUp({at.x, at.y});
-        frames(1);
-    }
-    template <class T> T& script(std::string_view path) {
-        return *game.findPath(path)->template getComponent<T>();
-    }
+// Episode two's own scenes on a recording platform.
+template <class P = RecordingPlatform> struct RecordingGame : TestGame<P> {
+    RecordingGame() : TestGame<P>(episodeBuildList(2)) {}
 };
 
 } // namespace umbra::test

@@ -42,11 +42,11 @@ TEST(LaunchWizard, FirstLaunchesShowTheWizardAndLaterOnesTheMainCanvasOrEveryThi
         {1, 9, 1, Shows::MainCanvasAtOnce},
     };
     for (const Case& c : cases) {
-        EpisodeOneGame g;
+        EpisodeOneMenus g;
         if (c.levelSave) g.save.set(keys::LevelSave, *c.levelSave);
         g.save.set(keys::NumberOfTimes, c.launchesBefore);
         g.save.set(keys::GiveAStar_Yes_Number, c.agreedToRate);
-        g.launch(0);
+        g.start(0);
         const std::string label = fmt::format("LevelSave {}, launch {}, agreed {}", c.levelSave.value_or(-1),
                                               c.launchesBefore + 1, c.agreedToRate);
         EXPECT_EQ(g.save.get(keys::NumberOfTimes), c.launchesBefore + 1) << label;
@@ -75,10 +75,10 @@ TEST(LaunchWizard, MarksTheSavedQualityAndSixtyFramesWhileTheGameRunsAtTheHighLe
     // A quality outside 0 and 1 marks nothing: the scene's own marks stay (both hidden).
     const Case cases[] = {{std::nullopt, true, false}, {0, true, false}, {1, false, true}, {2, false, false}};
     for (const Case& c : cases) {
-        EpisodeOneGame g;
+        EpisodeOneMenus g;
         if (c.quality) g.save.set(keys::QualityLevel, *c.quality);
         g.save.set(keys::TargetFPS, 120);
-        g.launch(0);
+        g.start(0);
         const std::string label = fmt::format("QualityLevel {}", c.quality.value_or(-1));
         EXPECT_EQ(g.game.qualityLevel(), 1) << label;
         EXPECT_EQ(g.save.get(keys::TargetFPS), 60) << label;
@@ -91,8 +91,8 @@ TEST(LaunchWizard, MarksTheSavedQualityAndSixtyFramesWhileTheGameRunsAtTheHighLe
 }
 
 TEST(LaunchWizard, EachStepBringsUpItsPanelTwoSecondsLaterUnderALoadingCoverForThreeMore) {
-    EpisodeOneGame g;
-    g.launch(0);
+    EpisodeOneMenus g;
+    g.start(0);
     g.until(3.0);
     ASSERT_FALSE(g.active("/Canvas/Loading"));
     auto& menu = g.first<GameLogoMenu>();
@@ -134,10 +134,10 @@ TEST(LaunchWizard, EachStepBringsUpItsPanelTwoSecondsLaterUnderALoadingCoverForT
 }
 
 TEST(LaunchWizard, SettingsChoicesSaveApplyAndMarkThemWithTheFarsiNoticeInEveryLanguage) {
-    EpisodeOneGame g;
+    EpisodeOneMenus g;
     g.save.set(keys::LevelSave, 1);
     g.save.set(keys::EnglishLanguage, 1);
-    g.launch(0);
+    g.start(0);
     auto& menu = g.first<GameLogoMenu>();
     const std::string notice = "/Canvas/Setting_Notifications/Text";
 
@@ -178,9 +178,9 @@ TEST(LaunchWizard, ContinueAndNewGameOpenTheSavedLevelWithOneSceneBetweenLevelsT
     };
     const Case cases[] = {{std::nullopt, 1}, {0, 1}, {1, 1}, {2, 2}, {3, 4}, {4, 5}, {5, 6}};
     for (const Case& c : cases) {
-        EpisodeOneGame g;
+        EpisodeOneMenus g;
         if (c.levelSave) g.save.set(keys::LevelSave, *c.levelSave);
-        g.launch(0);
+        g.start(0);
         auto& menu = g.first<GameLogoMenu>();
         const std::string label = fmt::format("LevelSave {}", c.levelSave.value_or(-1));
         const double pressed = g.game.time().scaled;
@@ -206,9 +206,9 @@ TEST(LaunchWizard, NewGameStartsAtOnceUntilALevelPastTheFirstIsSavedThenAsksFirs
     };
     const Case cases[] = {{std::nullopt, false}, {0, false}, {1, false}, {2, true}, {5, true}};
     for (const Case& c : cases) {
-        EpisodeOneGame g;
+        EpisodeOneMenus g;
         if (c.levelSave) g.save.set(keys::LevelSave, *c.levelSave);
-        g.launch(0);
+        g.start(0);
         auto& menu = g.first<GameLogoMenu>();
         const std::string label = fmt::format("LevelSave {}", c.levelSave.value_or(-1));
         const double pressed = g.game.time().scaled;
@@ -235,10 +235,10 @@ TEST(LaunchWizard, ConvertsAtStartOnlyWithASavedLevelAndTheEnglishFlag) {
     };
     const Case cases[] = {{1, 1, true}, {0, 1, false}, {1, 0, false}, {3, 2, false}};
     for (const Case& c : cases) {
-        EpisodeOneGame g;
+        EpisodeOneMenus g;
         g.save.set(keys::LevelSave, c.levelSave);
         g.save.set(keys::EnglishLanguage, c.flag);
-        g.launch(0);
+        g.start(0);
         const std::string label = fmt::format("LevelSave {}, flag {}", c.levelSave, c.flag);
         EXPECT_EQ(g.text(kNewGameLabel), c.english ? "New Game" : "ﺪﯾﺪﺟ ﯼﺯﺎﺑ") << label;
         EXPECT_EQ(g.obj("/Canvas/MainCanvas/Umbravale_Logo").getComponent<Image>()->picture,
@@ -251,8 +251,8 @@ TEST(LaunchWizard, ConvertsAtStartOnlyWithASavedLevelAndTheEnglishFlag) {
 }
 
 TEST(LaunchWizard, LanguageButtonsConvertAtOnceAndFarsiLeavesTheNoticeAndFrameRatePagesAlone) {
-    EpisodeOneGame g;
-    g.launch(0);
+    EpisodeOneMenus g;
+    g.start(0);
     auto& menu = g.first<GameLogoMenu>();
     const std::string farsiNotice = g.text("/Canvas/Attention/Text");
     menu.EnglishLanguageSet();
@@ -282,8 +282,8 @@ TEST(LaunchWizard, LanguageButtonsConvertAtOnceAndFarsiLeavesTheNoticeAndFrameRa
 // A fresh start shows what the Farsi branch would write, and Farsi of its own where the branch writes
 // nothing.
 TEST(LaunchWizard, TheSceneStartsWithTheFarsiOfItsTextTable) {
-    EpisodeOneGame g;
-    g.launch(0);
+    EpisodeOneMenus g;
+    g.start(0);
     const auto& texts = g.first<GameLogoMenu>().TextsInScene;
     ASSERT_EQ(texts.size(), 45u);
     for (const TextRow& row : gameLogoMenuTable().texts) {
@@ -298,9 +298,9 @@ TEST(LaunchWizard, TheSceneStartsWithTheFarsiOfItsTextTable) {
 }
 
 TEST(LaunchWizard, RatingAndChannelButtons) {
-    EpisodeOneGame g;
+    EpisodeOneMenus g;
     g.save.set(keys::LevelSave, 1);
-    g.launch(0);
+    g.start(0);
     auto& menu = g.first<GameLogoMenu>();
     menu.GiveAStar_Yes();
     EXPECT_EQ(g.save.get(keys::GiveAStar_Yes_Number), 1);
@@ -315,7 +315,7 @@ TEST(LaunchWizard, RatingAndChannelButtons) {
 }
 
 TEST(LaunchWizard, ASceneWhoseTextsDoNotReachTheTableDoesNotLoad) {
-    EpisodeOneGame g;
+    EpisodeOneMenus g;
     const std::string scene = R"({"objects": [
         {"name": "A", "components": [{"type": "Text"}]},
         {"name": "Menu", "components": [{"type": "GameLogoMenu", "TextsInScene": ["/A", "/A", "/A"]}]}]})";

@@ -15,7 +15,7 @@ namespace {
 constexpr int kLevelOne = 1;
 constexpr std::string_view kNotice = "/MainMenu_Canvas/Setting_Notifications/Text";
 
-bool shown(EpisodeOneGame& g, std::string_view name) {
+bool shown(EpisodeOneMenus& g, std::string_view name) {
     for (const char* panel : {"Settings_1", "Settings_2"})
         if (GameObject* o = g.game.findPath(fmt::format("/MainMenu_Canvas/{}/{}", panel, name)))
             return o->activeSelf();
@@ -34,10 +34,10 @@ TEST(MainMenu, AsksForARatingOnTheFifthTenthFifteenthAndTwentyFifthStartOnly) {
     const Case cases[] = {{0, 0, false},  {3, 0, false}, {4, 0, true},   {9, 1, true},  {14, 0, true},
                           {19, 0, false}, {24, 2, true}, {25, 0, false}, {29, 0, false}};
     for (const Case& c : cases) {
-        EpisodeOneGame g;
+        EpisodeOneMenus g;
         g.save.set(keys::NumberOfTimesPlayed, c.startsBefore);
         g.save.set(keys::Get_Rate_Yes, c.ratedBefore);
-        g.launch(kLevelOne);
+        g.start(kLevelOne);
         const std::string label = fmt::format("start {}", c.startsBefore + 1);
         EXPECT_EQ(g.save.get(keys::NumberOfTimesPlayed), c.startsBefore + 1) << label;
         EXPECT_EQ(g.active("/MainMenu_Canvas/Get_Rate_To_Game"), c.asks) << label;
@@ -47,10 +47,10 @@ TEST(MainMenu, AsksForARatingOnTheFifthTenthFifteenthAndTwentyFifthStartOnly) {
 }
 
 TEST(MainMenu, TheRatePromptsAnswers) {
-    EpisodeOneGame g;
+    EpisodeOneMenus g;
     g.save.set(keys::NumberOfTimesPlayed, 4);
     g.save.set(keys::Get_Rate_Yes, 2);
-    g.launch(kLevelOne);
+    g.start(kLevelOne);
     // The splash lies over the prompt for its 3 s.
     g.until(3.0);
     log().clear();
@@ -62,9 +62,9 @@ TEST(MainMenu, TheRatePromptsAnswers) {
     g.until(g.game.time().scaled + 0.1);
     EXPECT_TRUE(log().contains("bazaar or myket nasb nist!"));
 
-    EpisodeOneGame h;
+    EpisodeOneMenus h;
     h.save.set(keys::NumberOfTimesPlayed, 9);
-    h.launch(kLevelOne);
+    h.start(kLevelOne);
     h.until(3.0);
     h.press("/MainMenu_Canvas/Get_Rate_To_Game/No");
     EXPECT_FALSE(h.active("/MainMenu_Canvas/Get_Rate_To_Game"));
@@ -78,9 +78,9 @@ TEST(MainMenu, ShowsTheSplashForThreeSecondsExceptOverLevelsFourAndFive) {
     };
     const Case cases[] = {{std::nullopt, true}, {1, true}, {3, true}, {4, false}, {5, false}, {6, true}};
     for (const Case& c : cases) {
-        EpisodeOneGame g;
+        EpisodeOneMenus g;
         if (c.levelSave) g.save.set(keys::LevelSave, *c.levelSave);
-        g.launch(kLevelOne);
+        g.start(kLevelOne);
         const std::string label = fmt::format("LevelSave {}", c.levelSave.value_or(-1));
         EXPECT_EQ(g.active("/MainMenu_Canvas/FirstSplashScreen"), c.splash) << label;
         EXPECT_FALSE(g.active("/MainMenu_Canvas/Loading")) << label;
@@ -109,10 +109,10 @@ TEST(MainMenu, AppliesTheSavedFrameRateAndMarksTheSavedChoicesOnBothPanels) {
         {45, 1, 45, nullptr, "HighQuality_BG"},
     };
     for (const Case& c : cases) {
-        EpisodeOneGame g;
+        EpisodeOneMenus g;
         if (c.fps) g.save.set(keys::TargetFPS, *c.fps);
         if (c.quality) g.save.set(keys::QualityLevel, *c.quality);
-        g.launch(kLevelOne);
+        g.start(kLevelOne);
         const std::string label =
             fmt::format("TargetFPS {}, QualityLevel {}", c.fps.value_or(-1), c.quality.value_or(-1));
         EXPECT_EQ(g.game.targetFrameRate(), c.rate) << label;
@@ -146,9 +146,9 @@ TEST(MainMenu, SettingsButtonsApplySaveMarkBothPanelsAndNoticeInTheFlagsLanguage
     // Only 1 is English here; every other value, 2 included, gives the Farsi notice.
     const Case cases[] = {{1, true}, {0, false}, {std::nullopt, false}, {2, false}};
     for (const Case& c : cases) {
-        EpisodeOneGame g;
+        EpisodeOneMenus g;
         if (c.flag) g.save.set(keys::EnglishLanguage, *c.flag);
-        g.launch(kLevelOne);
+        g.start(kLevelOne);
         g.until(3.0);
         const std::string label = fmt::format("flag {}", c.flag.value_or(-1));
         g.press("/MainMenu_Canvas/Settings_2/Low");
@@ -189,9 +189,9 @@ TEST(MainMenu, WritesTheVolumeWhenMissingAndEachSliderSetsItWithoutMovingTheOthe
     };
     const Case cases[] = {{std::nullopt, 1.0f, 1.0f}, {0.4f, 0.4f, 0.4f}, {0.0f, 0.0f, 1.0f}};
     for (const Case& c : cases) {
-        EpisodeOneGame g;
+        EpisodeOneMenus g;
         if (c.saved) g.save.set(keys::musicVolume, *c.saved);
-        g.launch(kLevelOne);
+        g.start(kLevelOne);
         const std::string label = fmt::format("musicVolume {}", c.saved.value_or(-1));
         EXPECT_FLOAT_EQ(g.save.get(keys::musicVolume), c.slider) << label;
         EXPECT_FLOAT_EQ(g.first<MainMenu>().VolumeSlider->value(), c.slider) << label;
@@ -199,8 +199,8 @@ TEST(MainMenu, WritesTheVolumeWhenMissingAndEachSliderSetsItWithoutMovingTheOthe
         EXPECT_FLOAT_EQ(g.game.listenerVolume(), c.listener) << label;
     }
 
-    EpisodeOneGame g;
-    g.launch(kLevelOne);
+    EpisodeOneMenus g;
+    g.start(kLevelOne);
     auto& menu = g.first<MainMenu>();
     menu.VolumeSlider->setValue(0.25f);
     EXPECT_FLOAT_EQ(g.game.listenerVolume(), 0.25f);
@@ -221,9 +221,9 @@ TEST(MainMenu, ContinueIsHiddenWithoutAPassedLevelAndOpensTheSceneThatFollowsAft
     };
     const Case cases[] = {{std::nullopt, false, 2, 1}, {0, false, 2, 0}, {1, true, 2, 1}, {3, true, 4, 3}};
     for (const Case& c : cases) {
-        EpisodeOneGame g;
+        EpisodeOneMenus g;
         if (c.levelPassed) g.save.set(keys::LevelPassed, *c.levelPassed);
-        g.launch(kLevelOne);
+        g.start(kLevelOne);
         const std::string label = fmt::format("LevelPassed {}", c.levelPassed.value_or(-1));
         auto& menu = g.first<MainMenu>();
         EXPECT_EQ(g.active("/MainMenu_Canvas/Countinue"), c.offered) << label;
@@ -240,8 +240,8 @@ TEST(MainMenu, ContinueIsHiddenWithoutAPassedLevelAndOpensTheSceneThatFollowsAft
 }
 
 TEST(MainMenu, NewGameFiresTheMenusOwnAnimatorAndTheLinksOpenTheirPages) {
-    EpisodeOneGame g;
-    g.launch(kLevelOne);
+    EpisodeOneMenus g;
+    g.start(kLevelOne);
     g.until(3.0);
     auto& menu = g.first<MainMenu>();
     FrameAnimator* animator = g.obj("/MainMenu_Canvas").getComponent<FrameAnimator>();

@@ -84,7 +84,7 @@ TEST(Menu, ShowsTheRatePromptOnEveryThirdStartAndTheButtonsOtherwise) {
         EXPECT_FALSE(menu.Buttons->activeSelf()) << "start " << before + 1;
         g.frames(1);
         EXPECT_EQ(menu.Buttons->activeSelf(), !prompt) << "start " << before + 1;
-        g.until(20);
+        g.untilUnscaled(20);
         EXPECT_EQ(menu.Buttons->activeSelf(), !prompt) << "start " << before + 1;
     }
 }
@@ -122,7 +122,7 @@ TEST(Menu, ChapterNumbersOutsideOneToFiveAreIgnored) {
         EXPECT_EQ(keysOf(g.store), before) << n;
         EXPECT_EQ(menu.TargetScene_Number, 0) << n;
         EXPECT_FALSE(menu.Loading_Next->activeSelf()) << n;
-        g.until(5);
+        g.untilUnscaled(5);
         EXPECT_EQ(g.game.currentSceneIndex(), kMenuScene) << n;
     }
 }
@@ -158,11 +158,11 @@ TEST(Menu, ASecondChoiceWithinTheDelayWinsTheFirstLoad) {
     g.game.startScene(kMenuScene);
     Menu& menu = g.first<Menu>();
     menu.Chapter_Select(2);
-    g.until(1);
+    g.untilUnscaled(1);
     menu.Chapter_Select(5);
     EXPECT_EQ(menu.TargetScene_Number, 38);
     // The first scheduled load, 2.4 s after the first press, already opens the second choice.
-    g.until(2.4 + 1e-3);
+    g.untilUnscaled(2.4 + 1e-3);
     EXPECT_EQ(g.game.currentSceneIndex(), 38);
 }
 
@@ -170,7 +170,7 @@ TEST(Menu, ANewGameWithProgressOnlyAsks) {
     MenuGame g;
     g.save.set(keys::LevelSave, 25);
     g.game.startScene(kMenuScene);
-    g.until(3);
+    g.untilUnscaled(3);
     Menu& menu = g.first<Menu>();
     auto before = keysOf(g.store);
     menu.NewGame();
@@ -178,13 +178,13 @@ TEST(Menu, ANewGameWithProgressOnlyAsks) {
     EXPECT_FALSE(menu.Buttons->activeSelf());
     EXPECT_TRUE(menu.NewGameAlarm->activeSelf());
     EXPECT_FALSE(menu.Loading_Next->activeSelf());
-    g.until(10);
+    g.untilUnscaled(10);
     EXPECT_EQ(g.game.currentSceneIndex(), kMenuScene);
     // The restart: "LevelSave" 1 and scene 3 after 2.4 s.
     menu.SaveGameRestart();
     EXPECT_EQ(g.save.get(keys::LevelSave), 1);
     EXPECT_TRUE(menu.Loading_Next->activeSelf());
-    g.until(12.4 + 1e-3);
+    g.untilUnscaled(12.4 + 1e-3);
     EXPECT_EQ(g.game.currentSceneIndex(), 3);
 }
 
@@ -200,7 +200,7 @@ TEST(Menu, ANewGameWithoutProgressStartsChapterOne) {
         EXPECT_TRUE(menu.Loading_Next->activeSelf());
         EXPECT_EQ(g.save.get(keys::Chapter_Selecet_From_Menu), 1);
         EXPECT_EQ(g.save.get(keys::Chapter3_Selected), 0);
-        g.until(2.4 + 1e-3);
+        g.untilUnscaled(2.4 + 1e-3);
         EXPECT_EQ(g.game.currentSceneIndex(), 3) << "LevelSave " << levelSave;
     }
 }
@@ -334,7 +334,7 @@ TEST(Menu, TheSceneBindsEveryControl) {
     g.save.set(keys::Chapter_Number_Passed, 5);
     g.save.set(keys::NumberOfTimes, 0);
     g.game.startScene(kMenuScene);
-    g.until(3);
+    g.untilUnscaled(3);
     Menu& menu = g.first<Menu>();
     ASSERT_TRUE(menu.Buttons->activeSelf());
     g.press("/Canvas/Buttons/Fps_120");
@@ -350,7 +350,7 @@ TEST(Menu, TheSceneBindsEveryControl) {
     ASSERT_TRUE(menu.Loading_Next->activeSelf());
     g.press("/Canvas/Buttons/Chapter_1");
     EXPECT_EQ(menu.TargetScene_Number, 0);
-    g.until(g.game.time().unscaled + 2.4);
+    g.untilUnscaled(g.game.time().unscaled + 2.4);
     EXPECT_EQ(g.game.currentSceneIndex(), 25);
 }
 

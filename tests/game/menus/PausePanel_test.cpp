@@ -77,9 +77,9 @@ TEST(PausePanel, ThePendingLoadOfAPausedGameWaitsTwoThousandFourHundredSeconds) 
     Pause_Panel& panel = g.first<Pause_Panel>();
     panel.Loading_Delay(100);
     panel.Pause();
-    g.until(2399.9);
+    g.untilUnscaled(2399.9);
     EXPECT_EQ(g.game.currentSceneIndex(), 3);
-    g.until(2400.05);
+    g.untilUnscaled(2400.05);
     EXPECT_EQ(g.game.currentSceneIndex(), 4);
 }
 

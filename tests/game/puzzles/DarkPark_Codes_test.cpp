@@ -138,16 +138,16 @@ TEST(WarningTape, HangsStillUntilTheHeroWalksIntoItThenTearsWithASound) {
         {"name": "Hero", "tag": "Player"}, {"name": "Crow", "tag": "Untagged"}]})");
     auto& animation = *g.obj("/Tape").getComponent<FrameAnimator>();
     EXPECT_FALSE(animation.enabled());
-    g.touch("/Crow", "/Tape");
+    g.contact("/Crow", "/Tape");
     EXPECT_FALSE(animation.enabled());
     EXPECT_FALSE(g.active("/Rope_Cut"));
-    g.touch("/Hero", "/Tape");
+    g.contact("/Hero", "/Tape");
     EXPECT_TRUE(animation.enabled());
     EXPECT_TRUE(g.active("/Rope_Cut"));
     EXPECT_EQ(g.plays("/Rope_Cut"), 1u);
     // Each later entry shows the sound object again and leaves the tearing running.
     g.obj("/Rope_Cut").setActive(false);
-    g.touch("/Hero", "/Tape");
+    g.contact("/Hero", "/Tape");
     EXPECT_TRUE(animation.enabled());
     EXPECT_EQ(g.plays("/Rope_Cut"), 2u);
 }

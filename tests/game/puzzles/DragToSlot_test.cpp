@@ -83,13 +83,13 @@ TEST(DragToSlotPieces, APieceIsPlacedOnlyByItsOwnSlotAndEveryContactCounts) {
         g.load(pieceScene(p));
         for (const Piece& other : kPieces)
             if (std::string_view(other.slotTag) != p.slotTag)
-                g.touch("/Loose", fmt::format("/Slot_{}", other.slotTag));
+                g.contact("/Loose", fmt::format("/Slot_{}", other.slotTag));
         EXPECT_TRUE(g.active("/Loose"));
         EXPECT_FALSE(g.active("/Placed"));
         EXPECT_EQ(g.save.get(p.counter), 2);
         EXPECT_EQ(pieceCounter(g, p), 0);
 
-        g.touch("/Loose", fmt::format("/Slot_{}", p.slotTag));
+        g.contact("/Loose", fmt::format("/Slot_{}", p.slotTag));
         EXPECT_FALSE(g.active("/Loose"));
         EXPECT_TRUE(g.active("/Placed"));
         EXPECT_EQ(g.plays("/Sound"), 1u);
@@ -97,7 +97,7 @@ TEST(DragToSlotPieces, APieceIsPlacedOnlyByItsOwnSlotAndEveryContactCounts) {
         EXPECT_EQ(pieceCounter(g, p), 3);
         // Nothing guards the count: shown again, the piece counts again.
         g.obj("/Loose").setActive(true);
-        g.touch("/Loose", fmt::format("/Slot_{}", p.slotTag));
+        g.contact("/Loose", fmt::format("/Slot_{}", p.slotTag));
         EXPECT_EQ(g.save.get(p.counter), 4);
     }
 }
@@ -111,7 +111,7 @@ TEST(DragToSlotPieces, AMaskIsPlacedOnlyOnceYelvasMaskHasBeenFound) {
             PuzzleGame g;
             if (found) g.save.set(keys::Yelva_Mask_Found, *found);
             g.load(pieceScene(p));
-            g.touch("/Loose", fmt::format("/Slot_{}", p.slotTag));
+            g.contact("/Loose", fmt::format("/Slot_{}", p.slotTag));
             EXPECT_TRUE(g.active("/Loose"));
             EXPECT_FALSE(g.save.has(p.counter));
         }

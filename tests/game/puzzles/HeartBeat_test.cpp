@@ -25,7 +25,7 @@ struct GardenRoom {
     Color color(int i) { return g.color(mark(i)); }
     bool areaOn(int i) { return g.obj(mark(i)).getComponent<BoxCollider2D>()->enabled(); }
     bool buttonOn(int i) { return g.obj(mark(i)).getComponent<Button>()->enabled(); }
-    void reachLine(int i) { g.touch(mark(i), "/Panel/Canvas/Lose_Line"); }
+    void reachLine(int i) { g.contact(mark(i), "/Panel/Canvas/Lose_Line"); }
 };
 
 } // namespace
@@ -55,9 +55,9 @@ TEST(DarkPark_Garden_Room, ThreeOfFiveTappedThenAMarkAtTheLinePaintsTheRestRedAn
     }
     EXPECT_FALSE(r.g.obj("/Panel/HeartBeat").getComponent<AudioSource>()->isPlaying());
     EXPECT_EQ(r.g.plays("/Panel/GlassBreaking"), 1u);
-    r.g.seconds(0.45);
+    r.g.wait(0.45);
     EXPECT_TRUE(r.g.active("/Panel/OrginalTimeline"));
-    r.g.seconds(0.1);
+    r.g.wait(0.1);
     EXPECT_FALSE(r.g.active("/Panel/OrginalTimeline"));
     EXPECT_TRUE(r.g.active("/Panel/GameOverTimeline"));
     // Switched off, the marks take no tap.
@@ -73,7 +73,7 @@ TEST(DarkPark_Garden_Room, ASecondTapOnAMarkEndsTheEvent) {
     for (int i = 1; i < 5; ++i)
         EXPECT_EQ(r.color(i), kRed);
     EXPECT_EQ(r.g.plays("/Panel/GlassBreaking"), 1u);
-    r.g.seconds(0.55);
+    r.g.wait(0.55);
     EXPECT_TRUE(r.g.active("/Panel/GameOverTimeline"));
 }
 
@@ -88,10 +88,10 @@ TEST(DarkPark_Garden_Room, EveryFurtherContactWithTheLineRepeatsTheGameOver) {
 TEST(DarkPark_Garden_Room, MarksTappedInTimePassTheLineUnnoticedOnTheMovingTrack) {
     GardenRoom r;
     // Level 1 runs at 300 px a second; mark 4 starts 2400 px short of the line and meets it after 7.8 s.
-    r.g.seconds(1.5);
+    r.g.wait(1.5);
     for (int i = 0; i < 5; ++i)
         r.g.press(GardenRoom::mark(i));
-    r.g.seconds(7);
+    r.g.wait(7);
     EXPECT_GT(r.g.obj(GardenRoom::mark(4)).transform().position().x, 1600);
     EXPECT_TRUE(r.g.active("/Panel/OrginalTimeline"));
     EXPECT_EQ(r.g.plays("/Panel/GlassBreaking"), 0u);
@@ -113,7 +113,7 @@ TEST(DarkPark_Garden_Room, TheGameOverPutsThemFaceToFaceOn36sSide) {
         GardenRoom r;
         r.g.obj("/Number36").transform().setLocalScale({c.scale36, 1.3f, 1});
         r.room->GameOver_Touch();
-        r.g.seconds(0.55);
+        r.g.wait(0.55);
         const Transform& t36 = r.g.obj("/Number36").transform();
         const Transform& hero = r.g.obj("/Hero").transform();
         EXPECT_EQ(t36.localScale(), c.scale36After);
@@ -130,9 +130,9 @@ TEST(DarkPark_Garden_Room, TheRestart27Point5SecondsLaterResetsTheMarksAtLevelTw
     r.reachLine(1);
     r.room->Invoke_HeartBeatQTE_Restart();
     const int alternation = r.room->HeartBeat_Button_Number;
-    r.g.seconds(27.4);
+    r.g.wait(27.4);
     EXPECT_EQ(r.color(1), kRed);
-    r.g.seconds(0.15);
+    r.g.wait(0.15);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(r.color(i), kWhite);
         EXPECT_TRUE(r.areaOn(i));
@@ -149,11 +149,11 @@ TEST(DarkPark_Garden_Room, TheRestart27Point5SecondsLaterResetsTheMarksAtLevelTw
 TEST(DarkPark_Garden_Room, TheSceneOfLevel41NeverRestarts) {
     GardenRoom r(41);
     r.reachLine(0);
-    r.g.seconds(0.6);
+    r.g.wait(0.6);
     const auto pending = r.g.game.scheduler().pending();
     r.room->Invoke_HeartBeatQTE_Restart();
     EXPECT_EQ(r.g.game.scheduler().pending(), pending);
-    r.g.seconds(30);
+    r.g.wait(30);
     EXPECT_EQ(r.color(0), kRed);
 }
 
@@ -171,15 +171,15 @@ TEST(HeartBeat_QTE, TheLineIgnoresOtherBodiesAndAScenesWithoutTheEvent) {
     PuzzleGame g;
     g.load(R"({"objects": [{"name": "Line", "components": [{"type": "HeartBeat_QTE"}]},
         {"name": "Mark", "tag": "HeartBeat_Lose"}, {"name": "Hero", "tag": "Player"}]})");
-    g.touch("/Mark", "/Line");
-    g.touch("/Hero", "/Line");
+    g.contact("/Mark", "/Line");
+    g.contact("/Hero", "/Line");
     g.frames(1);
     EXPECT_EQ(g.game.scheduler().pending(), 0u);
 
     GardenRoom r;
-    r.g.touch("/Panel/Canvas/Track/Mark_0", "/Panel/Canvas/Lose_Line");
+    r.g.contact("/Panel/Canvas/Track/Mark_0", "/Panel/Canvas/Lose_Line");
     EXPECT_EQ(r.g.plays("/Panel/GlassBreaking"), 1u);
-    r.g.touch("/Hero", "/Panel/Canvas/Lose_Line");
+    r.g.contact("/Hero", "/Panel/Canvas/Lose_Line");
     EXPECT_EQ(r.g.plays("/Panel/GlassBreaking"), 1u);
 }
 

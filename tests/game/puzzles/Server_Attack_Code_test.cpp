@@ -52,16 +52,16 @@ TEST(Server_Attack_Code, ThreePressesLandThreeHitsEachASecondLaterAndTheThirdBre
         EXPECT_FALSE(g.active("/Server_Strike"));
         EXPECT_FALSE(g.active("/Left"));
         EXPECT_FALSE(g.active("/Right"));
-        g.seconds(0.95);
+        g.wait(0.95);
         EXPECT_EQ(serverPicture(g), press);
         EXPECT_FALSE(g.active(fmt::format("/Spark_{}", press)));
-        g.seconds(0.1);
+        g.wait(0.1);
         EXPECT_EQ(serverPicture(g), press + 1);
         EXPECT_TRUE(g.active(fmt::format("/Spark_{}", press)));
         EXPECT_EQ(g.plays(fmt::format("/Hit_{}", press)), 1u);
-        g.seconds(0.1);
+        g.wait(0.1);
         EXPECT_FALSE(g.active("/Left"));
-        g.seconds(0.1);
+        g.wait(0.1);
         EXPECT_TRUE(g.active("/Left"));
         EXPECT_TRUE(g.active("/Right"));
         EXPECT_TRUE(g.active("/Server_Strike"));
@@ -75,7 +75,7 @@ TEST(Server_Attack_Code, ThreePressesLandThreeHitsEachASecondLaterAndTheThirdBre
     const auto pending = g.game.scheduler().pending();
     attack.Server_Attack_Button();
     EXPECT_EQ(g.game.scheduler().pending(), pending + 1);
-    g.seconds(1.3);
+    g.wait(1.3);
     EXPECT_EQ(serverPicture(g), 3);
     EXPECT_EQ(attack.Number_Of_Server_hits, 3);
 }
@@ -94,7 +94,7 @@ TEST(Server_Attack_Code, TheThirdHitPlaysTheChosenEndingOrNothingAtAll) {
         attack.Number_Of_Server_hits_Need_For_Breaking_Increase(c.ending);
         for (int press = 0; press < 3; ++press) {
             attack.Server_Attack_Button();
-            g.seconds(1.25);
+            g.wait(1.25);
         }
         for (const char* ending : {"/Ending_1", "/Ending_2", "/Ending_3"})
             EXPECT_EQ(g.active(ending), c.timeline && std::string_view(ending) == c.timeline) << ending;
@@ -117,14 +117,14 @@ TEST(Server_Attack_Code, EveryStrikeTurnsTheHeroToFaceTheOtherWay) {
     const float facing[] = {-1, 1, -1, 1, -1};
     for (float want : facing) {
         attack.Server_Attack_Button();
-        g.seconds(1.25);
+        g.wait(1.25);
         EXPECT_EQ(hero.localScale(), (Vec3{want, 1, 1}));
     }
     EXPECT_TRUE(log().contains("x>0"));
     EXPECT_TRUE(log().contains("x<0"));
     hero.setLocalScale({0, 1, 1});
     attack.Server_Attack_Button();
-    g.seconds(1.25);
+    g.wait(1.25);
     EXPECT_EQ(hero.localScale(), (Vec3{0, 1, 1}));
 }
 

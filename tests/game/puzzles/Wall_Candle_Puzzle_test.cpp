@@ -20,7 +20,7 @@ TEST(Wall_Candle_Puzzle, EveryArrivalAtExactlyFourSchedulesThePictureAndAJumpOve
         for (int n : c.candles)
             wall.Wall_Candle_Slove(n);
         EXPECT_EQ(g.game.scheduler().pending(), c.scheduled);
-        g.seconds(3.1);
+        g.wait(3.1);
         EXPECT_EQ(g.active("/Panel/Canvas/Wall_Candles_Canvases"), c.scheduled == 0);
         EXPECT_EQ(g.active("/Panel/Tableu_Picture_Timeline"), c.scheduled > 0);
         EXPECT_EQ(g.save.has(keys::WallCandle_Puzzle_Sloved), c.scheduled > 0);
@@ -33,9 +33,9 @@ TEST(Wall_Candle_Puzzle, ThePictureComesThreeSecondsAfterTheCandlesAndHidesThePa
     g.press("/Panel/Canvas/Wall_Candles_Canvases/Candle_One");
     g.press("/Panel/Canvas/Wall_Candles_Canvases/Candle_Three");
     EXPECT_EQ(g.game.findFirst<Wall_Candle_Puzzle>()->Wall_Candle_Sloved, 4);
-    g.seconds(2.95);
+    g.wait(2.95);
     EXPECT_TRUE(g.active("/Panel/Canvas/Wall_Candles_Canvases"));
-    g.seconds(0.1);
+    g.wait(0.1);
     EXPECT_FALSE(g.active("/Panel/Canvas/Wall_Candles_Canvases"));
     EXPECT_FALSE(g.active("/Panel/Canvas/Candle_Smoke"));
     EXPECT_TRUE(g.active("/Panel/Canvas/Tableau_Picture"));
