@@ -2,10 +2,10 @@
 #include "game/language/FarsiText.h"
 #include "game/saved_state/Keys.h"
 #include "tests/game/hero/EpisodeOneGame.h"
+#include "tests/game/language/SceneTextRules.h"
 
 #include <array>
 #include <gtest/gtest.h>
-#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -45,7 +45,6 @@ constexpr std::array<int, 7> kLevelSave = {1, 1, 2, 2, 3, 4, 5};
 // Each scene is played in Farsi as a continue opens it; what still reads English after two seconds,
 // shown or not, is a text that no table converts and no Farsi line covers.
 TEST(EpisodeOneTexts, EveryEnglishTextShowsItsFarsiLineInFarsi) {
-    const std::regex latin("[A-Za-z]");
     std::string offenders, stale;
     for (int scene = 0; scene < int(kLevelSave.size()); ++scene) {
         EpisodeOneGame<> g;
@@ -56,7 +55,7 @@ TEST(EpisodeOneTexts, EveryEnglishTextShowsItsFarsiLineInFarsi) {
         std::set<std::string> kept;
         for (const auto& object : g.game.objects()) {
             const Text* text = object->getComponent<Text>();
-            if (!text || !std::regex_search(text->text, latin)) continue;
+            if (!text || !hasLatinLetter(text->text)) continue;
             if (object->getComponent<FarsiText>()) continue;
             if (kKeptEnglish.contains({scene, object->path()})) {
                 kept.insert(object->path());
@@ -74,16 +73,14 @@ TEST(EpisodeOneTexts, EveryEnglishTextShowsItsFarsiLineInFarsi) {
     EXPECT_TRUE(stale.empty()) << "kept English, but no English text there:" << stale;
 }
 
-// Latin words would come out reversed, "1.5" as "5.1" and brackets unmirrored: the lines avoid them.
 TEST(EpisodeOneTexts, FarsiLinesAvoidWhatTheDisplayFormCannotShow) {
-    const std::regex unshowable(R"([A-Za-z()\[\]{}<>]|[0-9]\.[0-9])");
     std::string bad;
     for (int scene = 0; scene < int(kLevelSave.size()); ++scene) {
         EpisodeOneGame<> g;
         g.start(scene);
         for (const auto& object : g.game.objects())
             if (const FarsiText* farsi = object->getComponent<FarsiText>();
-                farsi && std::regex_search(farsi->Line, unshowable))
+                farsi && displayFormCannotShow(farsi->Line))
                 bad += "\n  scene " + std::to_string(scene) + ": " + object->path() + ": \"" + farsi->Line +
                        "\"";
     }

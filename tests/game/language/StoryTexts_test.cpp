@@ -1,6 +1,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/language/FarsiDisplayForm.h"
 #include "game/language/FarsiText.h"
+#include "tests/game/language/SceneTextRules.h"
 #include "tests/game/links/RecordingGame.h"
 
 #include <filesystem>
@@ -8,7 +9,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <regex>
 
 namespace umbra::test {
 
@@ -69,21 +69,16 @@ std::vector<SceneText> episodeTwoTexts() {
 } // namespace
 
 TEST(StoryTexts, EveryEnglishTextOfEpisodeTwoHasAFarsiLine) {
-    const std::regex latin("[A-Za-z]");
     std::string missing;
     for (const SceneText& t : episodeTwoTexts())
-        if (!t.farsi && std::regex_search(t.english, latin))
-            missing += "\n  " + t.where + ": \"" + t.english + "\"";
+        if (!t.farsi && hasLatinLetter(t.english)) missing += "\n  " + t.where + ": \"" + t.english + "\"";
     EXPECT_TRUE(missing.empty()) << "texts without a FarsiText:" << missing;
 }
 
-// Latin words would come out reversed, "1.5" as "5.1" and brackets unmirrored: the lines avoid them.
 TEST(StoryTexts, FarsiLinesAvoidWhatTheDisplayFormCannotShow) {
-    const std::regex unshowable(R"([A-Za-z()\[\]{}<>]|[0-9]\.[0-9])");
     std::string bad;
     for (const SceneText& t : episodeTwoTexts())
-        if (t.farsi && std::regex_search(*t.farsi, unshowable))
-            bad += "\n  " + t.where + ": \"" + *t.farsi + "\"";
+        if (t.farsi && displayFormCannotShow(*t.farsi)) bad += "\n  " + t.where + ": \"" + *t.farsi + "\"";
     EXPECT_TRUE(bad.empty()) << "Farsi lines the display form cannot show:" << bad;
 }
 
