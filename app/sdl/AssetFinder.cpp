@@ -9,7 +9,7 @@ std::optional<std::filesystem::path>
 AssetFinder::find(std::string_view name, std::string_view folder,
                   std::initializer_list<std::string_view> extensions) const {
     if (name.empty() || episodeDir_.empty()) return std::nullopt;
-    for (const auto& base : {episodeDir_ / folder, episodeDir_.parent_path() / folder}) {
+    for (const auto& base : {episodeDir_ / folder, episodeDir_.parent_path() / "shared" / folder}) {
         std::filesystem::path plain = base / std::string(name);
         std::error_code ec;
         if (std::filesystem::is_regular_file(plain, ec)) return plain;
@@ -22,7 +22,7 @@ AssetFinder::find(std::string_view name, std::string_view folder,
 }
 
 std::optional<std::filesystem::path> AssetFinder::picture(std::string_view name) const {
-    return find(name, "pictures", {".png", ".jpg"});
+    return find(name, "pictures", {".svg", ".png", ".jpg"});
 }
 
 std::optional<std::filesystem::path> AssetFinder::sound(std::string_view name) const {

@@ -7,9 +7,10 @@
 
 namespace umbra::sdl {
 
-// Where the files that scenes name are: a picture "Door" is <episode>/pictures/Door, Door.png or
-// Door.jpg, else the same in pictures/ beside the episode folders (shared by both episodes); a sound
-// clip likewise in sounds/, as given or with .ogg or .wav. Names may hold subfolders ("menu/Door").
+// Where the files that scenes name are: a picture "Door" is <episode>/pictures/Door, Door.svg,
+// Door.png or Door.jpg, else the same in shared/pictures/ beside the episode folders (what both
+// episodes use); a sound clip likewise in sounds/, as given or with .ogg or .wav. Names may hold
+// subfolders ("menu/Door").
 class AssetFinder {
 public:
     // Finds nothing: every picture draws as its placeholder and every clip is silent.

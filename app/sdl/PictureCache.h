@@ -3,25 +3,47 @@
 #include "app/sdl/AssetFinder.h"
 #include "app/sdl/SdlHandles.h"
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 namespace umbra::sdl {
 
-// Textures of the pictures that scenes name, loaded once per renderer.
+// Textures of the pictures that scenes name, loaded once per renderer. A vector picture (SVG) is
+// rasterised at about the size it is drawn, so it stays sharp on any window; the size is rounded up a
+// step so that a camera zoom does not rasterise it again every frame. A bitmap is loaded as it is.
 class PictureCache {
 public:
     PictureCache(SDL_Renderer* renderer, AssetFinder finder)
         : renderer_(renderer), finder_(std::move(finder)) {}
 
-    // The picture's texture; null when no file of that name exists or it does not load (logged once).
-    SDL_Texture* texture(std::string_view name);
+    // The picture's texture for drawing `width` x `height` output pixels; null when no file of that
+    // name exists or it does not load (logged once).
+    SDL_Texture* texture(std::string_view name, float width, float height);
+    // Drops the vector pictures' textures when the output size changes, so they are drawn anew at
+    // the new size.
+    void setOutputSize(int width, int height);
+
+    // The rasterising size for a drawn size: the next step up (steps of a quarter in size), at most
+    // `limit` on the longer side, keeping the aspect.
+    static std::pair<int, int> rasterSize(float width, float height, int limit);
 
 private:
+    struct File {
+        std::optional<std::filesystem::path> path;
+        bool vector = false;
+        TexturePtr bitmap; // a loaded bitmap, or null
+    };
+    File& file(std::string_view name);
+    SDL_Texture* rasterise(const std::filesystem::path& path, int width, int height);
+
     SDL_Renderer* renderer_;
     AssetFinder finder_;
-    std::unordered_map<std::string, TexturePtr> textures_; // null entries remember misses
+    int outputWidth_ = 0, outputHeight_ = 0;
+    std::unordered_map<std::string, File> files_;
+    std::unordered_map<std::string, TexturePtr> rasters_; // by file and size; null entries remember failures
 };
 
 } // namespace umbra::sdl

@@ -87,6 +87,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, GlyphCache& glyphs, AssetFi
 
 void SceneRenderer::draw(Game& game, int width, int height, const InputMarks& marks) {
     WorldView view = findWorldView(game, float(width), float(height));
+    pictures_.setOutputSize(width, height);
     SDL_Color bg = toSdl(view.background);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
@@ -149,7 +150,7 @@ void SceneRenderer::drawSprite(const GameObject& o, const WorldView& view, const
     const bool upright = o.transform().rotation() == 0;
     SDL_FRect box{std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y),
                   std::abs(corners[2].x - corners[0].x), std::abs(corners[2].y - corners[0].y)};
-    if (SDL_Texture* t = s.picture.empty() ? nullptr : pictures_.texture(s.picture)) {
+    if (SDL_Texture* t = s.picture.empty() ? nullptr : pictures_.texture(s.picture, box.w, box.h)) {
         SDL_Color tint = toSdl(s.color);
         if (!upright) {
             texturedQuad(renderer_, t, corners, tint);
@@ -236,7 +237,8 @@ void SceneRenderer::drawElement(const GameObject& o, const CanvasMapping& mappin
     const Image* image = enabledComponent<Image>(o);
     if (image) {
         SDL_Color c = toSdl(image->color.clamped() * tint);
-        if (SDL_Texture* t = image->picture.empty() ? nullptr : pictures_.texture(image->picture)) {
+        SDL_Texture* t = image->picture.empty() ? nullptr : pictures_.texture(image->picture, rect.w, rect.h);
+        if (t) {
             SDL_SetTextureColorMod(t, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(t, c.a);
             SDL_RenderCopyExF(renderer_, t, nullptr, &rect, angle, nullptr, SDL_RendererFlip(flip));
@@ -254,7 +256,7 @@ void SceneRenderer::drawElement(const GameObject& o, const CanvasMapping& mappin
             }
             fillQuad(renderer_, q, c);
         }
-        if (!image->picture.empty() && !pictures_.texture(image->picture)) {
+        if (!image->picture.empty() && !t) {
             // A named picture that is not there: mark the place and say what belongs in it.
             outlineRect(renderer_, rect, SDL_Color{255, 255, 255, Uint8(c.a / 2)}, 1);
             int pixels = std::clamp(int(rect.h / 5), 9, 18);

@@ -23,7 +23,7 @@ struct EpisodeFolder {
     EpisodeFolder() {
         fs::remove_all(root);
         fs::create_directories(episode / "pictures" / "menu");
-        fs::create_directories(root / "sounds");
+        fs::create_directories(root / "shared/sounds");
         test::testGlyphs();
         // A picture red on its left half and green on its right, to see which way it is drawn.
         SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -31,7 +31,14 @@ struct EpisodeFolder {
         SDL_FillRect(s.get(), &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
         SDL_FillRect(s.get(), &right, SDL_MapRGBA(s->format, 0, 255, 0, 255));
         IMG_SavePNG(s.get(), (episode / "pictures/menu/halves.png").c_str());
-        writeTone(root / "sounds/tone.wav");
+        // The same as a drawing, shared by both episodes, with a thin white bar in its middle that only
+        // a raster at the drawn size keeps sharp.
+        fs::create_directories(root / "shared/pictures");
+        std::ofstream(root / "shared/pictures/vector_halves.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100" width="100" height="100">)"
+               R"(<rect width="50" height="100" fill="#ff0000"/><rect x="50" width="50" height="100" fill="#00ff00"/>)"
+               R"(<rect x="49" width="2" height="100" fill="#ffffff"/></svg>)";
+        writeTone(root / "shared/sounds/tone.wav");
     }
     ~EpisodeFolder() { fs::remove_all(root); }
 
@@ -91,12 +98,41 @@ TEST(PictureFiles, ImagesAndSpritesDrawTheirFilesTintedAndMirrored) {
     EXPECT_LE(faded.at(270, 200).maxDifference({128, 0, 0}), 2);
 }
 
+TEST(PictureFiles, DrawingsAreRasterisedAtTheDrawnSizeAndAgainAfterAResize) {
+    AssetGame g(R"({"objects": [
+        {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [400, 400]}], "children": [
+            {"name": "Panel", "position": [200, 200], "size": [400, 400],
+             "components": [{"type": "Image", "picture": "vector_halves", "color": [1, 1, 1, 1]}]}]}]})");
+    for (int size : {100, 400}) {
+        Picture p = test::render(g.game, size, size);
+        EXPECT_LE(p.at(size / 4, size / 2).maxDifference({255, 0, 0}), 2) << size;
+        EXPECT_LE(p.at(size * 3 / 4, size / 2).maxDifference({0, 255, 0}), 2) << size;
+        // The bar is 2% of the width: a few pixels wide at 400, yet never smeared across a tenth.
+        EXPECT_GE(p.at(size / 2, size / 2).brightness(), 500) << size;
+        EXPECT_LE(p.at(size / 2 + size / 20, size / 2).maxDifference({0, 255, 0}), 2) << size;
+    }
+}
+
+TEST(PictureFiles, RasterSizesStepUpKeepTheirAspectAndStayWithinTheLimit) {
+    struct Case {
+        float w, h;
+        int limit;
+        std::pair<int, int> expected;
+    } cases[] = {
+        {8, 8, 2048, {8, 8}},          {9, 9, 2048, {10, 10}},       {100, 50, 2048, {109, 55}},
+        {100.5f, 50, 2048, {109, 54}}, {32400, 72, 2048, {2048, 5}}, {0, 0, 2048, {8, 8}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PictureCache::rasterSize(c.w, c.h, c.limit), c.expected) << c.w;
+}
+
 TEST(PictureFiles, NamesAreLookedUpInTheEpisodeThenBesideIt) {
     EpisodeFolder folder;
     AssetFinder finder(folder.episode);
     EXPECT_EQ(finder.picture("menu/halves"), folder.episode / "pictures/menu/halves.png");
     EXPECT_EQ(finder.picture("menu/halves.png"), folder.episode / "pictures/menu/halves.png");
-    EXPECT_EQ(finder.sound("tone"), folder.root / "sounds/tone.wav");
+    EXPECT_EQ(finder.sound("tone"), folder.root / "shared/sounds/tone.wav");
+    EXPECT_EQ(finder.picture("vector_halves"), folder.root / "shared/pictures/vector_halves.svg");
     EXPECT_FALSE(finder.picture("tone"));
     EXPECT_FALSE(finder.picture(""));
     EXPECT_FALSE(AssetFinder().picture("menu/halves"));
