@@ -5,6 +5,7 @@
 #include "app/cli/PlayCommand.h"
 #include "app/cli/RunCommand.h"
 #include "app/cli/ScenesCommand.h"
+#include "app/cli/SoundsCommand.h"
 #include "app/sdl/Screenshot.h"
 
 #include <CLI/CLI.hpp>
@@ -21,6 +22,7 @@ int runCli(int argc, char** argv) {
     addKeysCommand(app);
     addFarsiCommand(app);
     addScenesCommand(app);
+    addSoundsCommand(app);
     CLI11_PARSE(app, argc, argv);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "app/cli/ScenesCommand.h"
 
+#include "app/cli/SoundCheck.h"
 #include "engine/core/Game.h"
 #include "engine/core/Registry.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -54,9 +55,10 @@ std::string checkScenes(const BuildList& list) {
         SceneLoader loader(gameRegistry());
         for (int i = 0; i < list.size(); ++i) {
             std::filesystem::path file = *list.scenePath(i);
-            if (std::string problem = checkTriggerTags(loader.load(file, game), file.string());
-                !problem.empty())
-                return problem;
+            auto objects = loader.load(file, game);
+            for (std::string problem :
+                 {checkTriggerTags(objects, file.string()), checkSoundNames(objects, file.string())})
+                if (!problem.empty()) return problem;
         }
     } catch (const SceneError& e) {
         return e.what();

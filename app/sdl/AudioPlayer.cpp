@@ -1,5 +1,6 @@
 #include "app/sdl/AudioPlayer.h"
 
+#include "app/synth/SoundBook.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Game.h"
 #include "engine/core/Log.h"
@@ -7,46 +8,32 @@
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
+#include <ostream>
 
 namespace umbra::sdl {
 
 namespace {
-constexpr int kChannels = 32;
+// A one-shot sound asked for longer ago than this when it became ready stays unheard: heard late it
+// would belong to nothing on the screen.
+constexpr auto kTooLate = std::chrono::milliseconds(400);
 } // namespace
 
-AudioPlayer::AudioPlayer(AssetFinder finder) : finder_(std::move(finder)) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log().info(fmt::format("no sound: {}", SDL_GetError()));
-        return;
-    }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        log().info(fmt::format("no sound: {}", Mix_GetError()));
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
-    owners_.assign(std::size_t(Mix_AllocateChannels(kChannels)), nullptr);
-    open_ = true;
-}
+AudioPlayer::AudioPlayer(std::ostream& err) : err_(err) {}
 
 AudioPlayer::~AudioPlayer() {
-    if (!open_) return;
-    Mix_HaltChannel(-1);
-    voices_.clear();
-    chunks_.clear();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (open()) Mix_HaltChannel(-1);
 }
 
 Mix_Chunk* AudioPlayer::chunk(const std::string& clip) {
     if (auto it = chunks_.find(clip); it != chunks_.end()) return it->second.get();
-    ChunkPtr c;
-    if (auto file = finder_.sound(clip)) {
-        c.reset(Mix_LoadWAV(file->c_str()));
-        if (!c) log().warn(fmt::format("sound {} does not load: {}", file->string(), Mix_GetError()));
-    } else if (!clip.empty()) {
-        log().debug(fmt::format("no sound file for clip \"{}\": it plays silent", clip));
+    if (!synth::findSound(clip)) {
+        log().debug(fmt::format("no sound named \"{}\": it plays silent", clip));
+        return chunks_.emplace(clip, nullptr).first->second.get();
     }
+    auto bytes = renders_.take(clip);
+    if (!bytes) return nullptr;
+    ChunkPtr c(Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1));
+    if (!c) log().warn(fmt::format("sound \"{}\" does not load: {}", clip, Mix_GetError()));
     return chunks_.emplace(clip, std::move(c)).first->second.get();
 }
 
@@ -57,10 +44,7 @@ void AudioPlayer::stopVoice(Voice& v) {
     v.channel = -1;
 }
 
-void AudioPlayer::start(const AudioSource& source, Voice& v) {
-    stopVoice(v);
-    Mix_Chunk* c = chunk(source.clip);
-    if (!c) return;
+void AudioPlayer::start(const AudioSource& source, Voice& v, Mix_Chunk* c) {
     int ch = Mix_PlayChannel(-1, c, source.loop ? -1 : 0);
     if (ch < 0 || std::size_t(ch) >= owners_.size()) return;
     // A channel whose one-shot sound ended may have belonged to another source.
@@ -70,8 +54,54 @@ void AudioPlayer::start(const AudioSource& source, Voice& v) {
     v.channel = ch;
 }
 
+void AudioPlayer::follow(const AudioSource& s, Voice& v, bool live, float listener) {
+    renders_.request(s.clip);
+    // A channel whose sound ended by itself is free again; the source keeps its state.
+    if (v.channel >= 0 && !Mix_Playing(v.channel) && !Mix_Paused(v.channel)) {
+        owners_[std::size_t(v.channel)] = nullptr;
+        v.channel = -1;
+    }
+    if (!s.isActiveAndEnabled() || (!s.isPlaying() && !s.paused())) {
+        stopVoice(v);
+        v.plays = s.plays();
+        v.pending = false;
+        return;
+    }
+    if (s.plays() != v.plays) {
+        v.plays = s.plays();
+        stopVoice(v);
+        v.pending = true;
+        v.asked = Clock::now();
+    }
+    if (v.pending && live) {
+        if (Mix_Chunk* c = chunk(s.clip)) {
+            v.pending = false;
+            if (s.loop || Clock::now() - v.asked < kTooLate) start(s, v, c);
+        } else if (chunks_.count(s.clip)) {
+            v.pending = false; // no sound of that name, or it did not load
+        } else {
+            renders_.request(s.clip, true);
+        }
+    }
+    if (v.channel < 0) return;
+    if (s.paused())
+        Mix_Pause(v.channel);
+    else if (Mix_Paused(v.channel))
+        Mix_Resume(v.channel);
+    Mix_Volume(v.channel, int(std::lround(MIX_MAX_VOLUME * std::clamp(s.volume, 0.0f, 1.0f) * listener)));
+}
+
 void AudioPlayer::sync(const Game& game) {
-    if (!open_) return;
+    if (device_.state() == AudioDevice::State::Failed) {
+        if (!toldSilent_) {
+            err_ << "no audio device: playing without sound\n";
+            log().info(fmt::format("no audio device: {}", device_.failure()));
+            toldSilent_ = true;
+        }
+        return;
+    }
+    const bool live = open();
+    if (live && owners_.empty()) owners_.assign(std::size_t(AudioDevice::kChannels), nullptr);
     float listener = std::clamp(game.listenerVolume(), 0.0f, 1.0f);
     for (auto& [_, v] : voices_)
         v.seen = false;
@@ -81,29 +111,9 @@ void AudioPlayer::sync(const Game& game) {
             auto* s = dynamic_cast<const AudioSource*>(c.get());
             if (!s) continue;
             Voice& v = voices_[s];
-            if (v.object.lock() != o) v = Voice{o, -1, 0, false};
+            if (v.object.lock() != o) v = Voice{o};
             v.seen = true;
-            // A channel whose sound ended by itself is free again; the source keeps its state.
-            if (v.channel >= 0 && !Mix_Playing(v.channel) && !Mix_Paused(v.channel)) {
-                owners_[std::size_t(v.channel)] = nullptr;
-                v.channel = -1;
-            }
-            if (!s->isActiveAndEnabled() || (!s->isPlaying() && !s->paused())) {
-                stopVoice(v);
-                v.plays = s->plays();
-                continue;
-            }
-            if (s->plays() != v.plays) {
-                v.plays = s->plays();
-                start(*s, v);
-            }
-            if (v.channel < 0) continue;
-            if (s->paused())
-                Mix_Pause(v.channel);
-            else if (Mix_Paused(v.channel))
-                Mix_Resume(v.channel);
-            Mix_Volume(v.channel,
-                       int(std::lround(MIX_MAX_VOLUME * std::clamp(s->volume, 0.0f, 1.0f) * listener)));
+            follow(*s, v, live, listener);
         }
     }
     for (auto it = voices_.begin(); it != voices_.end();) {

@@ -50,7 +50,7 @@ int run(Game& game, SDL_Window* window, const PlayOptions& options, std::ostream
     AssetFinder finder(game.buildList().dir);
     GlyphCache glyphs;
     SceneRenderer scene(renderer.get(), glyphs, finder);
-    AudioPlayer audio(finder);
+    AudioPlayer audio(err);
     InputRouter input(game);
     FramePacer pacer;
     double played = 0;

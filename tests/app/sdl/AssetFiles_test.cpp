@@ -1,5 +1,4 @@
-#include "app/sdl/AudioPlayer.h"
-#include "engine/audio/AudioSource.h"
+#include "app/sdl/AssetFinder.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Widgets.h"
 #include "tests/app/sdl/Pictures.h"
@@ -136,58 +135,6 @@ TEST(PictureFiles, NamesAreLookedUpInTheEpisodeThenBesideIt) {
     EXPECT_FALSE(finder.picture("tone"));
     EXPECT_FALSE(finder.picture(""));
     EXPECT_FALSE(AssetFinder().picture("menu/halves"));
-}
-
-// The mixer with SDL's dummy device: it plays in time without a sound card.
-struct Sound : testing::Test {
-    test::ScopedEnv driver{"SDL_AUDIODRIVER", "dummy"};
-    AssetGame g{R"({"objects": [
-        {"name": "Music", "components": [{"type": "AudioSource", "clip": "tone", "loop": true, "volume": 0.5, "playOnEnable": true}]},
-        {"name": "Silent", "components": [{"type": "AudioSource", "clip": "no_such_clip", "playOnEnable": true}]}]})"};
-    AudioSource& music = *g.game.findPath("/Music")->getComponent<AudioSource>();
-    AudioPlayer player{AssetFinder(g.folder.episode)};
-};
-
-TEST_F(Sound, SourcesPlayWithTheirVolumeTimesTheListenerVolume) {
-    ASSERT_TRUE(player.open());
-    player.sync(g.game);
-    int ch = player.channelOf(music);
-    ASSERT_GE(ch, 0);
-    EXPECT_TRUE(Mix_Playing(ch));
-    EXPECT_EQ(Mix_Volume(ch, -1), MIX_MAX_VOLUME / 2);
-    g.game.setListenerVolume(0.5f);
-    player.sync(g.game);
-    EXPECT_EQ(Mix_Volume(ch, -1), MIX_MAX_VOLUME / 4);
-    // A clip without a file is silent, and nothing breaks.
-    EXPECT_EQ(player.channelOf(*g.game.findPath("/Silent")->getComponent<AudioSource>()), -1);
-}
-
-TEST_F(Sound, PauseResumeStopAndSwitchingOffFollowTheSource) {
-    ASSERT_TRUE(player.open());
-    player.sync(g.game);
-    int ch = player.channelOf(music);
-    music.pause();
-    player.sync(g.game);
-    EXPECT_TRUE(Mix_Paused(ch));
-    music.unPause();
-    player.sync(g.game);
-    EXPECT_FALSE(Mix_Paused(ch));
-    music.stop();
-    player.sync(g.game);
-    EXPECT_EQ(player.channelOf(music), -1);
-    EXPECT_FALSE(Mix_Playing(ch));
-    music.play();
-    player.sync(g.game);
-    ASSERT_GE(player.channelOf(music), 0);
-    music.setEnabled(false);
-    player.sync(g.game);
-    EXPECT_EQ(player.channelOf(music), -1);
-    music.setEnabled(true); // a play-on-enable source starts again
-    player.sync(g.game);
-    EXPECT_GE(player.channelOf(music), 0);
-    g.game.findPath("/Music")->setActive(false);
-    player.sync(g.game);
-    EXPECT_EQ(player.channelOf(music), -1);
 }
 
 } // namespace

@@ -1,0 +1,53 @@
+#include "app/sdl/audio/AudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <dlfcn.h>
+
+namespace umbra::sdl {
+
+namespace {
+
+extern "C" void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA prints a screen of its own errors on stderr when it finds no card; the game says it in one
+// line instead. SDL loads the library itself, so its error hook is reached by name.
+void quietAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!alsa) return;
+    if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(ignoreAlsaMessage);
+    // The handle stays open: SDL's own load of the library shares it and the hook must outlive it.
+}
+
+} // namespace
+
+AudioDevice::AudioDevice() : opener_([this] { open(); }) {}
+
+AudioDevice::~AudioDevice() {
+    opener_.join();
+    if (state() != State::Open) return;
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioDevice::open() {
+    quietAlsa();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        failure_ = SDL_GetError();
+        state_.store(State::Failed, std::memory_order_release);
+        return;
+    }
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        failure_ = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        state_.store(State::Failed, std::memory_order_release);
+        return;
+    }
+    Mix_AllocateChannels(kChannels);
+    state_.store(State::Open, std::memory_order_release);
+}
+
+} // namespace umbra::sdl

@@ -1,0 +1,66 @@
+#include "app/synth/RenderQueue.h"
+
+#include "app/synth/SoundBook.h"
+#include "app/synth/WavFile.h"
+
+#include <algorithm>
+
+namespace umbra::synth {
+
+RenderQueue::RenderQueue() : worker_([this] { work(); }) {}
+
+RenderQueue::~RenderQueue() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    worker_.join();
+}
+
+void RenderQueue::request(std::string_view name, bool urgent) {
+    {
+        std::lock_guard lock(mutex_);
+        if (asked_.insert(std::string(name)).second) {
+            if (!findSound(name)) return;
+            if (urgent)
+                waiting_.emplace_front(name);
+            else
+                waiting_.emplace_back(name);
+        } else if (urgent) {
+            auto it = std::find(waiting_.begin(), waiting_.end(), name);
+            if (it == waiting_.end() || it == waiting_.begin()) return;
+            std::string moved = std::move(*it);
+            waiting_.erase(it);
+            waiting_.push_front(std::move(moved));
+        } else {
+            return;
+        }
+    }
+    wake_.notify_one();
+}
+
+std::optional<std::vector<std::uint8_t>> RenderQueue::take(std::string_view name) {
+    std::lock_guard lock(mutex_);
+    auto it = done_.find(name);
+    if (it == done_.end()) return std::nullopt;
+    std::vector<std::uint8_t> bytes = std::move(it->second);
+    done_.erase(it);
+    return bytes;
+}
+
+void RenderQueue::work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+        if (stopping_) return;
+        std::string name = std::move(waiting_.front());
+        waiting_.pop_front();
+        lock.unlock();
+        std::vector<std::uint8_t> bytes = wavBytes(render(*findSound(name)));
+        lock.lock();
+        done_.emplace(std::move(name), std::move(bytes));
+    }
+}
+
+} // namespace umbra::synth
