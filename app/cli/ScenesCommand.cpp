@@ -9,6 +9,7 @@
 #include "engine/store/Store.h"
 #include "game/ScriptRegistry.h"
 #include "game/hero/TriggerTags.h"
+#include "game/scene_checks/SceneCoverage.h"
 
 #include <CLI/CLI.hpp>
 #include <array>
@@ -31,6 +32,20 @@ bool isTriggerArea(const GameObject& o) {
 // "Player" is the hero's own body, a trigger area in every scene he walks in; only the scripts that
 // carry or feel him (platforms, the warning tape) compare it, and most scenes have none of them.
 constexpr std::array<std::string_view, 2> kAnsweredAnyway{"Untagged", trigger_tags::Player};
+
+// What no shipped scene holds, beyond the allow-list: every fault on a line, then a failure.
+void reportCoverage() {
+    std::vector<std::string> problems;
+    try {
+        problems = checkSceneCoverage(gameRegistry(), scenesRoot());
+    } catch (const SceneError& e) {
+        problems = {e.what()};
+    }
+    for (const std::string& problem : problems)
+        std::cerr << problem << '\n';
+    if (!problems.empty()) throw CLI::RuntimeError(1);
+    std::cout << "both episodes: every piece of the game is placed or kept out with a reason\n";
+}
 
 } // namespace
 
@@ -88,6 +103,7 @@ void addScenesCommand(CLI::App& app) {
                     throw CLI::RuntimeError(1);
                 }
                 std::cout << fmt::format("episode {}: every scene loads\n", e);
+                if (e == 2) reportCoverage();
                 continue;
             }
             try {
