@@ -11,8 +11,8 @@ namespace umbra::sdl {
 
 namespace {
 
-// Vector pictures are never rasterised larger than this on their longer side: a floor hundreds of
-// units long is stretched from it rather than drawn tens of thousands of pixels wide.
+// Vector pictures are never rasterised wider or higher than this: a floor hundreds of units long is
+// stretched from it rather than drawn tens of thousands of pixels wide.
 constexpr int kMaxRasterSide = 2048;
 
 int stepUp(float pixels) {
@@ -26,11 +26,7 @@ int stepUp(float pixels) {
 } // namespace
 
 std::pair<int, int> PictureCache::rasterSize(float width, float height, int limit) {
-    width = std::max(1.0f, std::abs(width));
-    height = std::max(1.0f, std::abs(height));
-    float longer = std::min(float(stepUp(std::max(width, height))), float(limit));
-    float scale = longer / std::max(width, height);
-    return {std::max(1, int(std::lround(width * scale))), std::max(1, int(std::lround(height * scale)))};
+    return {std::min(stepUp(std::abs(width)), limit), std::min(stepUp(std::abs(height)), limit)};
 }
 
 PictureCache::File& PictureCache::file(std::string_view name) {
@@ -72,11 +68,14 @@ SDL_Texture* PictureCache::rasterise(const std::filesystem::path& path, int widt
     SurfacePtr surface(rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr);
     if (rw) SDL_RWclose(rw);
     if (surface) tex.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-    if (tex)
+    if (tex) {
         SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
-    else
+        // Long strips (floors, fog, skies) are stretched past their raster: smoothly, not in blocks.
+        SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
+    } else {
         log().warn(fmt::format("picture {} does not load ({}): drawing a placeholder", path.string(),
                                SDL_GetError()));
+    }
     return rasters_.emplace(std::move(key), std::move(tex)).first->second.get();
 }
 

@@ -26,8 +26,8 @@ public:
     // the new size.
     void setOutputSize(int width, int height);
 
-    // The rasterising size for a drawn size: the next step up (steps of a quarter in size), at most
-    // `limit` on the longer side, keeping the aspect.
+    // The rasterising size for a drawn size: each side the next step up (steps of a quarter), at most
+    // `limit`. The drawing keeps its own aspect inside it.
     static std::pair<int, int> rasterSize(float width, float height, int limit);
 
 private:

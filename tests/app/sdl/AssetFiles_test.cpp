@@ -112,14 +112,14 @@ TEST(PictureFiles, DrawingsAreRasterisedAtTheDrawnSizeAndAgainAfterAResize) {
     }
 }
 
-TEST(PictureFiles, RasterSizesStepUpKeepTheirAspectAndStayWithinTheLimit) {
+TEST(PictureFiles, RasterSizesStepUpAndStayWithinTheLimit) {
     struct Case {
         float w, h;
         int limit;
         std::pair<int, int> expected;
     } cases[] = {
-        {8, 8, 2048, {8, 8}},          {9, 9, 2048, {10, 10}},       {100, 50, 2048, {109, 55}},
-        {100.5f, 50, 2048, {109, 54}}, {32400, 72, 2048, {2048, 5}}, {0, 0, 2048, {8, 8}},
+        {8, 8, 2048, {8, 8}},        {9, 9, 2048, {10, 10}},        {100, 50, 2048, {109, 55}},
+        {-100, 50, 2048, {109, 55}}, {32400, 72, 2048, {2048, 87}}, {0, 0, 2048, {8, 8}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PictureCache::rasterSize(c.w, c.h, c.limit), c.expected) << c.w;
