@@ -4,8 +4,8 @@ namespace umbra {
 
 class Registry;
 
-// Registers every script class of both episodes with its fields and methods. This is the one place
-// that scene files, bindings, delayed calls and scenarios learn the game's classes from.
+// Registers every script class of both episodes: the one list of the game's classes that scene files,
+// bindings, delayed calls and scenarios can name. Each class describes its own fields and methods.
 void registerGameScripts(Registry& registry);
 
 // The engine components and the game's scripts, registered once.

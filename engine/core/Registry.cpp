@@ -8,6 +8,14 @@ const FieldInfo* ClassInfo::field(std::string_view n) const {
     return nullptr;
 }
 
+const FieldInfo* ClassInfo::fieldAt(const Component& c, const void* member) const {
+    // Fields hand out writable addresses; this only compares them.
+    auto& owner = const_cast<Component&>(c);
+    for (const auto& f : fields)
+        if (f.address(owner) == member) return &f;
+    return nullptr;
+}
+
 const MethodInfo* ClassInfo::method(std::string_view n) const {
     for (const auto& m : methods)
         if (m.name == n) return &m;
@@ -15,19 +23,14 @@ const MethodInfo* ClassInfo::method(std::string_view n) const {
 }
 
 const CustomFieldLoader* ClassInfo::customField(std::string_view n) const {
-    for (const auto& [name, loader] : custom)
-        if (name == n) return &loader;
+    for (const auto& [key, loader] : custom)
+        if (key == n) return &loader;
     return nullptr;
 }
 
 const ClassInfo* Registry::find(std::string_view name) const {
     auto it = byName_.find(name);
     return it == byName_.end() ? nullptr : it->second;
-}
-
-const ClassInfo* Registry::find(std::type_index type) const {
-    auto it = byType_.find(type);
-    return it == byType_.end() ? nullptr : it->second;
 }
 
 std::unique_ptr<Component> Registry::create(const ClassInfo& info) const {

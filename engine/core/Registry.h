@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -23,7 +24,7 @@ namespace umbra {
 
 class LoadContext;
 
-enum class FieldKind { Int, Float, Bool, String, Vec2, Vec3, Color, Object, Component, Bindings };
+enum class FieldKind { Int, Float, Bool, String, Vec2, Vec3, Color, Object, Component, BindingList };
 
 struct FieldType {
     FieldKind kind = FieldKind::Int;
@@ -63,7 +64,6 @@ using CustomFieldLoader = std::function<void(Component&, const nlohmann::json&, 
 
 struct ClassInfo {
     std::string name;
-    std::type_index type = typeid(void);
     bool script = false;
     // Start steps of one scene run by this number, then file order.
     int executionOrder = 0;
@@ -79,6 +79,8 @@ struct ClassInfo {
     std::vector<std::string> tags;
 
     const FieldInfo* field(std::string_view n) const;
+    // The field of `c` (a component of this class) that lives at `member`, or null.
+    const FieldInfo* fieldAt(const Component& c, const void* member) const;
     const MethodInfo* method(std::string_view n) const;
     const CustomFieldLoader* customField(std::string_view n) const;
 };
@@ -92,7 +94,7 @@ template <> struct FieldTraits<Vec2> { static constexpr FieldKind kind = FieldKi
 template <> struct FieldTraits<Vec3> { static constexpr FieldKind kind = FieldKind::Vec3; };
 template <> struct FieldTraits<Color> { static constexpr FieldKind kind = FieldKind::Color; };
 template <> struct FieldTraits<ObjectRef> { static constexpr FieldKind kind = FieldKind::Object; };
-template <> struct FieldTraits<Bindings> { static constexpr FieldKind kind = FieldKind::Bindings; };
+template <> struct FieldTraits<Bindings> { static constexpr FieldKind kind = FieldKind::BindingList; };
 
 template <class M> FieldType fieldTypeOf() {
     FieldType t;
@@ -144,9 +146,40 @@ template <class M> FieldType describeField() {
     }
 }
 
+// A member as the describing macros below name it: its name as scene files write it, and a pick that
+// gives the member pointer of the class being described.
+template <class Pick> struct NamedMember {
+    std::string_view name;
+    Pick pick;
+};
+template <class Pick> NamedMember<Pick> namedMember(std::string_view name, Pick pick) {
+    return {name, pick};
+}
+
+// In a class's `static void describe(ClassBuilder<Class>& b)`, beside its members:
+//   b.UMBRA_FIELD(Level_Number).UMBRA_METHOD(NextLevel).UMBRA_DELAYED(GameOver);
+// Each member is written once; its scene-file name is the member's own.
+#define UMBRA_MEMBER_(member)                                                                                \
+    ::umbra::namedMember(#member, [](auto* self) { return &std::remove_pointer_t<decltype(self)>::member; })
+#define UMBRA_FIELD(member) field(UMBRA_MEMBER_(member))
+#define UMBRA_METHOD(member) method(UMBRA_MEMBER_(member))
+#define UMBRA_DELAYED(member) delayed(UMBRA_MEMBER_(member))
+// In the list of classes: r.UMBRA_SCRIPT(Menu) registers Menu under its own name.
+#define UMBRA_SCRIPT(cls) script<cls>(#cls)
+
 template <class T> class ClassBuilder {
 public:
     explicit ClassBuilder(ClassInfo& info) : info_(&info) {}
+
+    template <class Pick> ClassBuilder& field(NamedMember<Pick> m) {
+        return field(std::string(m.name), m.pick(static_cast<T*>(nullptr)));
+    }
+    template <class Pick> ClassBuilder& method(NamedMember<Pick> m) {
+        return method(std::string(m.name), m.pick(static_cast<T*>(nullptr)));
+    }
+    template <class Pick> ClassBuilder& delayed(NamedMember<Pick> m) {
+        return delayed(std::string(m.name), m.pick(static_cast<T*>(nullptr)));
+    }
 
     template <class M> ClassBuilder& field(std::string name, M T::*member) {
         info_->fields.push_back({std::move(name), describeField<M>(),
@@ -226,10 +259,14 @@ public:
     Registry& operator=(const Registry&) = delete;
 
     template <class T> ClassBuilder<T> component(std::string name) { return add<T>(std::move(name), false); }
-    template <class T> ClassBuilder<T> script(std::string name) { return add<T>(std::move(name), true); }
+    // A script class; its own `describe` (when it has one) adds its fields and methods.
+    template <class T> ClassBuilder<T> script(std::string name) {
+        ClassBuilder<T> b = add<T>(std::move(name), true);
+        if constexpr (requires { T::describe(b); }) T::describe(b);
+        return b;
+    }
 
     const ClassInfo* find(std::string_view name) const;
-    const ClassInfo* find(std::type_index type) const;
     const std::deque<ClassInfo>& classes() const { return classes_; }
 
     // Makes a component of the class, linked to its class information.
@@ -240,16 +277,13 @@ private:
         if (byName_.count(name)) throw std::logic_error("class registered twice: " + name);
         ClassInfo& info = classes_.emplace_back();
         info.name = std::move(name);
-        info.type = typeid(T);
         info.script = script;
         info.create = [] { return std::make_unique<T>(); };
         byName_.emplace(info.name, &info);
-        byType_.emplace(info.type, &info);
         return ClassBuilder<T>(info);
     }
     std::deque<ClassInfo> classes_;
     std::unordered_map<std::string_view, const ClassInfo*> byName_;
-    std::unordered_map<std::type_index, const ClassInfo*> byType_;
 };
 
 } // namespace umbra

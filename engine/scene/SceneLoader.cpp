@@ -50,7 +50,7 @@ const char* kindName(FieldKind k) {
         return "an object path or null";
     case FieldKind::Component:
         return "an object path or null";
-    case FieldKind::Bindings:
+    case FieldKind::BindingList:
         return "a list of bindings";
     }
     return "?";
@@ -498,7 +498,7 @@ private:
         case FieldKind::Component:
             assignComponentList(at, t, v, field);
             break;
-        case FieldKind::Bindings:
+        case FieldKind::BindingList:
             fail(field, "lists of binding lists are not supported");
         }
     }
@@ -556,7 +556,7 @@ private:
             });
             break;
         }
-        case FieldKind::Bindings:
+        case FieldKind::BindingList:
             bindings(*static_cast<Bindings*>(at), v, field);
             break;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 
 namespace umbra {
@@ -13,6 +14,10 @@ public:
     void start() override;
     void Pause_ambient();
     void UnPause_ambient();
+
+    static void describe(ClassBuilder<BuildingAmbient_Pasuse>& b) {
+        b.UMBRA_FIELD(Set_Sound).UMBRA_METHOD(Pause_ambient).UMBRA_METHOD(UnPause_ambient);
+    }
 };
 
 } // namespace umbra

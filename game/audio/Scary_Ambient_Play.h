@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 
 namespace umbra {
@@ -11,6 +12,8 @@ public:
     int Ambient_Play = 1;
 
     void start() override;
+
+    static void describe(ClassBuilder<Scary_Ambient_Play>& b) { b.UMBRA_FIELD(Ambient_Play); }
 };
 
 } // namespace umbra

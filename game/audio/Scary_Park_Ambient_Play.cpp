@@ -6,14 +6,14 @@
 
 namespace umbra {
 
-void Scary_Park_Ambient_Play::start() {
-    if (Ambient_Play == 1) {
-        resumePlayer<BGmusic_lvl_1_Mountain>(game());
-        resumePlayer<BGmusic_lvl_1_Creepy>(game());
+void playParkAmbience(Game& game, int ambientPlay, ParkPause pause) {
+    if (ambientPlay == 1) {
+        resumePlayer<BGmusic_lvl_1_Mountain>(game);
+        resumePlayer<BGmusic_lvl_1_Creepy>(game);
     }
-    if (Ambient_Play == 0) {
-        pausePlayer<BGmusic_lvl_1_Mountain>(game());
-        pausePlayer<BGmusic_lvl_1_Creepy>(game());
+    if (ambientPlay == 0) {
+        if (pause == ParkPause::MountainAndCreepy) pausePlayer<BGmusic_lvl_1_Mountain>(game);
+        pausePlayer<BGmusic_lvl_1_Creepy>(game);
     }
 }
 

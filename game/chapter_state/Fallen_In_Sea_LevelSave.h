@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 
 namespace umbra {
@@ -10,6 +11,8 @@ public:
     int This_Level_Number = 0;
 
     void start() override;
+
+    static void describe(ClassBuilder<Fallen_In_Sea_LevelSave>& b) { b.UMBRA_FIELD(This_Level_Number); }
 };
 
 } // namespace umbra

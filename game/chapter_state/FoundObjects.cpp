@@ -107,12 +107,11 @@ void FoundObjects::redraw(int slot, const std::string& content) {
 }
 
 void FoundObjects::setSlotPicture(int slot, int picture) {
-    if (const std::string* p = sceneElement(ObjectsImages, picture, *this, "ObjectsImages"))
-        setSlotPicture(slot, *p);
+    if (const std::string* p = sceneElement(ObjectsImages, picture, *this)) setSlotPicture(slot, *p);
 }
 
 void FoundObjects::setSlotPicture(int slot, const std::string& picture) {
-    const ComponentRef<Button>* button = sceneElement(ObjectsButtons, slot, *this, "ObjectsButtons");
+    const ComponentRef<Button>* button = sceneElement(ObjectsButtons, slot, *this);
     if (!button || !button->get()) return;
     if (auto* image = (*button)->gameObject().getComponent<Image>()) image->picture = picture;
 }
@@ -182,8 +181,8 @@ void FoundObjects::Button0_Select() {
             save.set(keys::WaterWellHandle, 0);
             save.set(keys::HandelOnWaterWell, 1);
             WaterWell = 0;
-            show(FullObjectAfterSelect, "FullObjectAfterSelect", {0, 1});
-            hide(SemiObjectBeforeSelect, "SemiObjectBeforeSelect", {0});
+            show(FullObjectAfterSelect, {0, 1});
+            hide(SemiObjectBeforeSelect, {0});
             closePanel();
         } else {
             wrongSelect(0);
@@ -193,8 +192,8 @@ void FoundObjects::Button0_Select() {
     if (holds("Lighter")) {
         if (UnderTheTable == 1) {
             UnderTheTable = 0;
-            show(FullObjectAfterSelect, "FullObjectAfterSelect", {0, 1});
-            hide(SemiObjectBeforeSelect, "SemiObjectBeforeSelect", {0});
+            show(FullObjectAfterSelect, {0, 1});
+            hide(SemiObjectBeforeSelect, {0});
             playSound(1);
             closePanel();
         } else {
@@ -215,8 +214,8 @@ void FoundObjects::Button1_Select() {
     if (holds("FenceKey")) {
         if (FenceLock == 1) {
             save.set(keys::ButtonStatus1, kEmptySlot);
-            show(FullObjectAfterSelect, "FullObjectAfterSelect", {2, 3, 4});
-            hide(SemiObjectBeforeSelect, "SemiObjectBeforeSelect", {1, 2});
+            show(FullObjectAfterSelect, {2, 3, 4});
+            hide(SemiObjectBeforeSelect, {1, 2});
             save.set(keys::FenceUnlock, 1);
             playSound(1);
             closePanel();
@@ -227,8 +226,8 @@ void FoundObjects::Button1_Select() {
     if (holds("TriangleSymbol")) {
         if (TrianglePlaceNumber == 1) {
             save.set(keys::ButtonStatus1, kEmptySlot);
-            show(FullObjectAfterSelect, "FullObjectAfterSelect", {2, 3, 4, 5});
-            hide(SemiObjectBeforeSelect, "SemiObjectBeforeSelect", {1});
+            show(FullObjectAfterSelect, {2, 3, 4, 5});
+            hide(SemiObjectBeforeSelect, {1});
             save.set(keys::TriangleSetInPlace, 1);
             playSound(2);
             closePanel();
@@ -239,8 +238,8 @@ void FoundObjects::Button1_Select() {
     if (holds("CircleSymbol")) {
         if (CircleSymbolPlace == 1) {
             save.set(keys::ButtonStatus1, kEmptySlot);
-            show(FullObjectAfterSelect, "FullObjectAfterSelect", {0});
-            hide(SemiObjectBeforeSelect, "SemiObjectBeforeSelect", {0});
+            show(FullObjectAfterSelect, {0});
+            hide(SemiObjectBeforeSelect, {0});
             save.set(keys::CircleSetInPlace, 1);
             playSound(0);
             closePanel();
@@ -270,8 +269,8 @@ void FoundObjects::useCommonObjects(int slot) {
         if (GuardingDoorCardReaderSelect == 1) {
             GuardingDoorCardReaderSelect = 0;
             if (game().currentSceneIndex() == kGuardingRoomScene) {
-                hide(SemiObjectBeforeSelect, "SemiObjectBeforeSelect", {2, 3});
-                show(FullObjectAfterSelect, "FullObjectAfterSelect", {2, 3});
+                hide(SemiObjectBeforeSelect, {2, 3});
+                show(FullObjectAfterSelect, {2, 3});
                 playSound(1);
                 closePanel();
             } else {
@@ -286,8 +285,8 @@ void FoundObjects::useCommonObjects(int slot) {
         if (ClosetLockSelect == 1) {
             save.set(key, kEmptySlot);
             ClosetLockSelect = 0;
-            hide(SemiObjectBeforeSelect, "SemiObjectBeforeSelect", {0, 1});
-            show(FullObjectAfterSelect, "FullObjectAfterSelect", {0, 1});
+            hide(SemiObjectBeforeSelect, {0, 1});
+            show(FullObjectAfterSelect, {0, 1});
             closePanel();
             save.set(keys::ClosetInGuardingRoom_Opened, 1);
         } else {
@@ -309,7 +308,7 @@ void FoundObjects::useCommonObjects(int slot) {
 void FoundObjects::Button3_Select() {
     if (SavedState(game().store()).get(keys::ButtonStatus3) != "FloppyDisk") return;
     if (Monitor_Server_On == 1) {
-        show(FullObjectAfterSelect, "FullObjectAfterSelect", {5});
+        show(FullObjectAfterSelect, {5});
         playSound(3);
         closePanel();
     } else {
@@ -343,8 +342,8 @@ std::string FoundObjects::problem(const FoundObjects& panel) {
 void FoundObjects::Invoke_Off_FoundObjects_Canvas() {}
 
 void FoundObjects::useAtPlace() {
-    hide(SemiObjectBeforeSelect, "SemiObjectBeforeSelect", {0, 1});
-    show(FullObjectAfterSelect, "FullObjectAfterSelect", {0, 1});
+    hide(SemiObjectBeforeSelect, {0, 1});
+    show(FullObjectAfterSelect, {0, 1});
     playSound(0);
     closePanel();
 }
@@ -355,24 +354,22 @@ void FoundObjects::closePanel() {
 }
 
 void FoundObjects::wrongSelect(int slot) {
-    if (const auto* animator = sceneElement(WrongButtonSelect, slot, *this, "WrongButtonSelect"))
+    if (const auto* animator = sceneElement(WrongButtonSelect, slot, *this))
         if (FrameAnimator* a = animator->get()) a->setTrigger("WrongSelect");
 }
 
-void FoundObjects::show(const std::vector<ObjectRef>& list, std::string_view array,
-                        std::initializer_list<int> indices) {
+void FoundObjects::show(const std::vector<ObjectRef>& list, std::initializer_list<int> indices) {
     for (int i : indices)
-        if (const ObjectRef* o = sceneElement(list, i, *this, array)) o->show();
+        if (const ObjectRef* o = sceneElement(list, i, *this)) o->show();
 }
 
-void FoundObjects::hide(const std::vector<ObjectRef>& list, std::string_view array,
-                        std::initializer_list<int> indices) {
+void FoundObjects::hide(const std::vector<ObjectRef>& list, std::initializer_list<int> indices) {
     for (int i : indices)
-        if (const ObjectRef* o = sceneElement(list, i, *this, array)) o->hide();
+        if (const ObjectRef* o = sceneElement(list, i, *this)) o->hide();
 }
 
 void FoundObjects::playSound(int index) {
-    if (const auto* sound = sceneElement(SetObjectsSound, index, *this, "SetObjectsSound"))
+    if (const auto* sound = sceneElement(SetObjectsSound, index, *this))
         if (AudioSource* s = sound->get()) s->play();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/animation/FrameAnimator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Refs.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 #include "engine/ui/Widgets.h"
 
@@ -78,14 +79,57 @@ private:
     void redraw(int slot, const std::string& content);
     void closePanel();
     void wrongSelect(int slot);
-    void show(const std::vector<ObjectRef>& list, std::string_view array, std::initializer_list<int> indices);
-    void hide(const std::vector<ObjectRef>& list, std::string_view array, std::initializer_list<int> indices);
+    void show(const std::vector<ObjectRef>& list, std::initializer_list<int> indices);
+    void hide(const std::vector<ObjectRef>& list, std::initializer_list<int> indices);
     void playSound(int index);
     // Use U of the card readers, the drawer and the server door.
     void useAtPlace();
     // The rows shared by slots 0 and 1: the crowbar, the rank-2 card, the rest-room key and the
     // rank-3 card.
     void useCommonObjects(int slot);
+
+public:
+    static void describe(ClassBuilder<FoundObjects>& b) {
+        b.UMBRA_FIELD(FoundObjectCanvas)
+            .UMBRA_FIELD(OpenBackPackButton)
+            .UMBRA_FIELD(ObjectsButtons)
+            .UMBRA_FIELD(ObjectsImages)
+            .UMBRA_FIELD(NoObject)
+            .UMBRA_FIELD(WrongButtonSelect)
+            .UMBRA_FIELD(FullObjectAfterSelect)
+            .UMBRA_FIELD(SemiObjectBeforeSelect)
+            .UMBRA_FIELD(OpenedObjectCanvas)
+            .UMBRA_FIELD(SetObjectsSound)
+            .UMBRA_FIELD(Target_Help_Text)
+            .UMBRA_FIELD(WaterWell)
+            .UMBRA_FIELD(UnderTheTable)
+            .UMBRA_FIELD(FenceLock)
+            .UMBRA_FIELD(TrianglePlaceNumber)
+            .UMBRA_FIELD(CircleSymbolPlace)
+            .UMBRA_FIELD(DeskDrawerSelect)
+            .UMBRA_FIELD(GuardingDoorCardReaderSelect)
+            .UMBRA_FIELD(ClosetLockSelect)
+            .UMBRA_FIELD(ServerDoorCardReaderSelect)
+            .UMBRA_FIELD(ControllDoorCardReaderSelect)
+            .UMBRA_FIELD(Monitor_Server_On)
+            .UMBRA_METHOD(WaterWellSelect)
+            .UMBRA_METHOD(UnderTheTableSelect)
+            .UMBRA_METHOD(FenceLockSelect)
+            .UMBRA_METHOD(TrianglePlaceSelect)
+            .UMBRA_METHOD(CircleSymbolPuzzle)
+            .UMBRA_METHOD(DrawerInInformationRoom)
+            .UMBRA_METHOD(GuardingDoorCardReader)
+            .UMBRA_METHOD(ClosetInGuardingRoom)
+            .UMBRA_METHOD(ServerDoorCardReader)
+            .UMBRA_METHOD(ControllDoorCardReader)
+            .UMBRA_METHOD(Information_Monitor)
+            .UMBRA_METHOD(FoundObjects_Save)
+            .UMBRA_METHOD(Button0_Select)
+            .UMBRA_METHOD(Button1_Select)
+            .UMBRA_METHOD(Button3_Select)
+            .UMBRA_METHOD(Invoke_Off_FoundObjects_Canvas)
+            .validate(&FoundObjects::problem);
+    }
 };
 
 } // namespace umbra

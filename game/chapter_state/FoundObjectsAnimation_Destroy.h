@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 
 namespace umbra {
@@ -10,6 +11,8 @@ public:
     void start() override;
     // Runs only as its own delayed call.
     void Destroy_Object();
+
+    static void describe(ClassBuilder<FoundObjectsAnimation_Destroy>& b) { b.UMBRA_DELAYED(Destroy_Object); }
 };
 
 } // namespace umbra

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Refs.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 #include "engine/ui/Widgets.h"
 #include "game/chapter_state/FoundObjects.h"
@@ -19,6 +20,13 @@ public:
 
     void start() override;
     void DisActive_Object();
+
+    static void describe(ClassBuilder<Game_Target_Text>& b) {
+        b.UMBRA_FIELD(Target_Text)
+            .UMBRA_FIELD(FoundObject_Code)
+            .UMBRA_FIELD(Target_Text_String)
+            .UMBRA_DELAYED(DisActive_Object);
+    }
 };
 
 } // namespace umbra

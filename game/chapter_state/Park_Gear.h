@@ -2,6 +2,7 @@
 
 #include "engine/animation/FrameAnimator.h"
 #include "engine/core/Refs.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 #include "game/chapter_state/FoundObjects.h"
 
@@ -23,6 +24,17 @@ public:
     void Gear_Button_Push();
     // Records the open park door and points the player into the park.
     void Gear_Set_Place_Save();
+
+    static void describe(ClassBuilder<Park_Gear>& b) {
+        b.UMBRA_FIELD(Canvas_Set)
+            .UMBRA_FIELD(Most_Show)
+            .UMBRA_FIELD(Most_Hide)
+            .UMBRA_FIELD(WrongButtonSelect)
+            .UMBRA_FIELD(FoundObject)
+            .UMBRA_METHOD(Gear_Set_Place)
+            .UMBRA_METHOD(Gear_Button_Push)
+            .UMBRA_METHOD(Gear_Set_Place_Save);
+    }
 };
 
 } // namespace umbra

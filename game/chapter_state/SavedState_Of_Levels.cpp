@@ -36,7 +36,7 @@ void SavedState_Of_Levels::start() {
 }
 
 void SavedState_Of_Levels::After_Action_Enable() {
-    if (const ObjectRef* o = sceneElement(AfterAction, After_Action_Target, *this, "AfterAction")) o->show();
+    if (const ObjectRef* o = sceneElement(AfterAction, After_Action_Target, *this)) o->show();
 }
 
 namespace {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/core/Refs.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
+#include "game/ExecutionOrder.h"
 #include "game/chapter_state/FoundObjects.h"
+#include "game/chapter_state/SceneRuleTables.h"
 
 #include <vector>
 
@@ -58,6 +61,45 @@ public:
     void Elevator_Target_Help_Save();
     void Elevator_Password_Target_Help_Save();
     void Mirror_Target_Help_Save();
+
+    static void describe(ClassBuilder<SavedState_Of_Levels>& b) {
+        b.UMBRA_FIELD(BeforeAction)
+            .UMBRA_FIELD(AfterAction)
+            .UMBRA_FIELD(DarvikCharacter)
+            .UMBRA_FIELD(SceneInBuildNumber)
+            .UMBRA_FIELD(Subs)
+            .UMBRA_FIELD(FirstLoading_Enable)
+            .UMBRA_FIELD(FirstLoading)
+            .UMBRA_FIELD(FoundObject_Code)
+            .UMBRA_FIELD(Cameras)
+            .UMBRA_FIELD(Low_Graphic_Objects)
+            .UMBRA_FIELD(Chapter_Number_Save)
+            .UMBRA_FIELD(After_Action_Target)
+            .UMBRA_METHOD(After_Action_Enable)
+            .UMBRA_METHOD(First_Save_Game)
+            .UMBRA_METHOD(Change_Graphics)
+            .UMBRA_METHOD(HandelFounded_Set)
+            .UMBRA_METHOD(LighterFounded_Set)
+            .UMBRA_METHOD(FenceKeyFounded_Set)
+            .UMBRA_METHOD(CircleSymbol_Founded_Set)
+            .UMBRA_METHOD(CameraRoomDoor_Enable)
+            .UMBRA_METHOD(GuardingSystem_Password)
+            .UMBRA_METHOD(ControllRoomDoor_Enable)
+            .UMBRA_METHOD(ElevatorButton_Pushed)
+            .UMBRA_METHOD(Server_Turning_On)
+            .UMBRA_METHOD(Zorev_Video_End_Save)
+            .UMBRA_METHOD(Yelva_Mask_Save)
+            .UMBRA_METHOD(Pottery_Paper_Save)
+            .UMBRA_METHOD(Phone_Booth_Save)
+            .UMBRA_METHOD(FlappyDisk_Save)
+            .UMBRA_METHOD(Elevator_Target_Help_Save)
+            .UMBRA_METHOD(Elevator_Password_Target_Help_Save)
+            .UMBRA_METHOD(Mirror_Target_Help_Save)
+            // Right after the hero, the loading overlay and the menu, and before every other script, so
+            // that its rules hide before-objects before their own scripts start.
+            .order(order::kRestoration)
+            .validate(&ruleArrayProblem);
+    }
 };
 
 } // namespace umbra

@@ -1,25 +1,27 @@
 #pragma once
 
-#include "engine/core/Log.h"
-#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 
 #include <cstddef>
-#include <fmt/format.h>
 #include <string_view>
 #include <vector>
 
 namespace umbra {
 
+// The scene-file name of `owner`'s field at `member`, from its class's description ("a list" when
+// it is none of them).
+std::string_view sceneFieldName(const Script& owner, const void* member);
+
+// Logs that `owner`'s scene array at `list` (one of its described fields, named from its description)
+// has `size` elements and no element `i`.
+void reportMissingElement(const Script& owner, const void* list, std::size_t size, int i);
+
 // Element i of one of a script's scene arrays, or nothing. A scene built with fewer elements than its
 // script uses is a fault of the scene: the step is skipped with an error line naming the script and
 // the array, and the calling method goes on.
-template <class T>
-const T* sceneElement(const std::vector<T>& list, int i, const Script& owner, std::string_view array) {
+template <class T> const T* sceneElement(const std::vector<T>& list, int i, const Script& owner) {
     if (i >= 0 && std::size_t(i) < list.size()) return &list[std::size_t(i)];
-    log().error(fmt::format("{} on {}: {} has {} elements, no element {}",
-                            owner.classInfo() ? owner.classInfo()->name : "script", owner.gameObject().path(),
-                            array, list.size(), i));
+    reportMissingElement(owner, &list, list.size(), i);
     return nullptr;
 }
 

@@ -29,17 +29,17 @@ SceneRules& SceneRules::trace(keys::IntKey k) {
 }
 
 void SceneRules::setActive(rules::Before b, bool on) {
-    if (const ObjectRef* o = sceneElement(restoration_->BeforeAction, b.index, *restoration_, "BeforeAction"))
+    if (const ObjectRef* o = sceneElement(restoration_->BeforeAction, b.index, *restoration_))
         o->setActive(on);
 }
 
 void SceneRules::setActive(rules::After a, bool on) {
-    if (const ObjectRef* o = sceneElement(restoration_->AfterAction, a.index, *restoration_, "AfterAction"))
+    if (const ObjectRef* o = sceneElement(restoration_->AfterAction, a.index, *restoration_))
         o->setActive(on);
 }
 
 void SceneRules::setActive(rules::Cover c, bool on) {
-    if (const ObjectRef* o = sceneElement(restoration_->FirstLoading, c.index, *restoration_, "FirstLoading"))
+    if (const ObjectRef* o = sceneElement(restoration_->FirstLoading, c.index, *restoration_))
         o->setActive(on);
 }
 

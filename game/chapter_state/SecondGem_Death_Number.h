@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Refs.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 #include "engine/ui/Widgets.h"
 
@@ -12,6 +13,8 @@ public:
     ComponentRef<Text> Death_Number_Text;
 
     void start() override;
+
+    static void describe(ClassBuilder<SecondGem_Death_Number>& b) { b.UMBRA_FIELD(Death_Number_Text); }
 };
 
 } // namespace umbra

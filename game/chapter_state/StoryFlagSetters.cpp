@@ -17,7 +17,7 @@ void showHintOnce(SavedState_Of_Levels& self, keys::IntKey shown, int after) {
     SavedState save(self.game().store());
     if (save.get(shown) == 1) return;
     save.set(shown, 1);
-    if (const ObjectRef* o = sceneElement(self.AfterAction, after, self, "AfterAction")) o->show();
+    if (const ObjectRef* o = sceneElement(self.AfterAction, after, self)) o->show();
 }
 
 } // namespace

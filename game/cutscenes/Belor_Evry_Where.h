@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Refs.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 
 #include <string>
@@ -41,6 +42,26 @@ private:
     void hideAll();
     // One step of the cycle: a fresh draw, then the next step in 6 s.
     void appear(std::string_view step, std::string_view next);
+
+public:
+    static void describe(ClassBuilder<Belor_Evry_Where>& b) {
+        b.UMBRA_FIELD(Belor_Timelines)
+            .UMBRA_FIELD(Random_Timeline)
+            .UMBRA_FIELD(Random_Timeline_0)
+            .UMBRA_FIELD(Random_Timeline_1)
+            .UMBRA_FIELD(Random_Timeline_2)
+            .UMBRA_FIELD(Random_Timeline_3)
+            .UMBRA_FIELD(Random_Timeline_4)
+            .UMBRA_FIELD(Random_Timeline_5)
+            .UMBRA_DELAYED(Random_Belor_Timeline)
+            .UMBRA_DELAYED(Random_Belor_Timeline_0)
+            .UMBRA_DELAYED(Random_Belor_Timeline_1)
+            .UMBRA_DELAYED(Random_Belor_Timeline_2)
+            .UMBRA_DELAYED(Random_Belor_Timeline_3)
+            .UMBRA_DELAYED(Random_Belor_Timeline_4)
+            .UMBRA_DELAYED(Random_Belor_Timeline_5)
+            .validate(&Belor_Evry_Where::problem);
+    }
 };
 
 } // namespace umbra

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Refs.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 
 namespace umbra {
@@ -12,6 +13,10 @@ public:
 
     void start() override;
     void Belor_Open();
+
+    static void describe(ClassBuilder<Belor_Timeline>& b) {
+        b.UMBRA_FIELD(Belor_Open_Timeline).UMBRA_DELAYED(Belor_Open);
+    }
 };
 
 } // namespace umbra

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Refs.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 #include "engine/ui/Widgets.h"
 
@@ -17,6 +18,14 @@ public:
     void start() override;
     void Start_Run();
     void Next_Level();
+
+    static void describe(ClassBuilder<DarkPark_Running>& b) {
+        b.UMBRA_FIELD(TimeLine_Running)
+            .UMBRA_FIELD(TimeLine_Before_Running)
+            .UMBRA_FIELD(Slider_Jumping_1)
+            .UMBRA_DELAYED(Start_Run)
+            .UMBRA_DELAYED(Next_Level);
+    }
 };
 
 } // namespace umbra

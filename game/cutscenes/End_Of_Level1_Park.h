@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 
 namespace umbra {
@@ -9,6 +10,8 @@ class End_Of_Level1_Park : public Script {
 public:
     void start() override;
     void NextLevel();
+
+    static void describe(ClassBuilder<End_Of_Level1_Park>& b) { b.UMBRA_METHOD(NextLevel); }
 };
 
 } // namespace umbra

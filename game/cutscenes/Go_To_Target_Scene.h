@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 
 namespace umbra {
@@ -15,6 +16,13 @@ public:
 
     void start() override;
     void Show_Cutscene();
+
+    static void describe(ClassBuilder<Go_To_Target_Scene>& b) {
+        b.UMBRA_FIELD(Target_Level_Number)
+            .UMBRA_FIELD(Target_Delay)
+            .UMBRA_FIELD(Game_Over)
+            .UMBRA_DELAYED(Show_Cutscene);
+    }
 };
 
 } // namespace umbra

@@ -2,6 +2,7 @@
 
 #include "engine/animation/FrameAnimator.h"
 #include "engine/core/Refs.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 
 namespace umbra {
@@ -45,6 +46,40 @@ public:
 
 private:
     void faceEachOther();
+
+public:
+    static void describe(ClassBuilder<Level_1_36_Captured_Darvik>& b) {
+        b.UMBRA_FIELD(Timeline_Region_1)
+            .UMBRA_FIELD(Timeline_Region_2)
+            .UMBRA_FIELD(Timeline_Region_ParkEntry)
+            .UMBRA_FIELD(SirenAudio_1)
+            .UMBRA_FIELD(SirenAudio_2)
+            .UMBRA_FIELD(SirenAudio_3)
+            .UMBRA_FIELD(SirenAudio_4)
+            .UMBRA_FIELD(SirenCanvas_1)
+            .UMBRA_FIELD(SirenCanvas_2)
+            .UMBRA_FIELD(SirenCanvas_3)
+            .UMBRA_FIELD(SirenCanvas_4)
+            .UMBRA_FIELD(SirenOpenCanvas_1)
+            .UMBRA_FIELD(SirenOpenCanvas_2)
+            .UMBRA_FIELD(SirenOpenCanvas_3)
+            .UMBRA_FIELD(SirenOpenCanvas_4)
+            .UMBRA_FIELD(Left_Button)
+            .UMBRA_FIELD(Right_Button)
+            .UMBRA_FIELD(PauseButton)
+            .UMBRA_FIELD(GameOver_Timeline)
+            .UMBRA_FIELD(BG_Sound)
+            .UMBRA_FIELD(OpenBackPack_Button)
+            .UMBRA_FIELD(FoundObject)
+            .UMBRA_FIELD(Darvik)
+            .UMBRA_FIELD(Character_36)
+            .UMBRA_FIELD(Knife_On_36_Button)
+            .UMBRA_FIELD(Walk_Sound)
+            .UMBRA_FIELD(Breath_Sound)
+            .UMBRA_FIELD(Darvik_Position_Sign)
+            .UMBRA_FIELD(Character_36_Position_Sign)
+            .UMBRA_FIELD(Darvik_Animator);
+    }
 };
 
 } // namespace umbra

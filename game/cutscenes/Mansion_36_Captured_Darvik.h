@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Refs.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 
 namespace umbra {
@@ -17,6 +18,16 @@ public:
     ObjectRef Breath_Sound;
 
     void start() override;
+
+    static void describe(ClassBuilder<Mansion_36_Captured_Darvik>& b) {
+        b.UMBRA_FIELD(Timeline_36_Walking)
+            .UMBRA_FIELD(GameOver_Timeline)
+            .UMBRA_FIELD(BG_Sound)
+            .UMBRA_FIELD(Darvik)
+            .UMBRA_FIELD(Character_36)
+            .UMBRA_FIELD(Walk_Sound)
+            .UMBRA_FIELD(Breath_Sound);
+    }
 };
 
 } // namespace umbra

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/Refs.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
+#include "game/hero/TriggerTags.h"
 
 namespace umbra {
 
@@ -14,6 +16,10 @@ public:
     void update() override;
     void onTriggerEnter(GameObject& other) override;
     void onTriggerExit(GameObject& other) override;
+
+    static void describe(ClassBuilder<Moveable_Platform_2>& b) {
+        b.tags({trigger_tags::Player}).UMBRA_FIELD(Character).UMBRA_FIELD(Character_On_Platform_2);
+    }
 };
 
 } // namespace umbra

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/Refs.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
+#include "game/hero/TriggerTags.h"
 
 namespace umbra {
 
@@ -15,6 +17,10 @@ public:
     void update() override;
     void onTriggerEnter(GameObject& other) override;
     void onTriggerExit(GameObject& other) override;
+
+    static void describe(ClassBuilder<Moveable_Platform_End_Zorev_Movie>& b) {
+        b.tags({trigger_tags::Player}).UMBRA_FIELD(Character).UMBRA_FIELD(Character_On_Platform);
+    }
 };
 
 } // namespace umbra

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Refs.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 
 #include <string>
@@ -18,6 +19,12 @@ public:
     static std::string problem(const Slowmotion_End_Choice& slow);
 
     void start() override;
+
+    static void describe(ClassBuilder<Slowmotion_End_Choice>& b) {
+        b.UMBRA_FIELD(SlowMotion_Audio)
+            .UMBRA_FIELD(Target_Slow_Time)
+            .validate(&Slowmotion_End_Choice::problem);
+    }
 };
 
 } // namespace umbra

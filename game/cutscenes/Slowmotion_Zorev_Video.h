@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Refs.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 
 namespace umbra {
@@ -13,6 +14,8 @@ public:
     ComponentRef<AudioSource> SlowMotion_Audio;
 
     void start() override;
+
+    static void describe(ClassBuilder<Slowmotion_Zorev_Video>& b) { b.UMBRA_FIELD(SlowMotion_Audio); }
 };
 
 } // namespace umbra

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Refs.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 #include "engine/ui/Widgets.h"
 #include "game/cutscenes/SubtitleLines.h"
@@ -39,6 +40,17 @@ private:
     // The knife monologue on text c, in scaled seconds: background first, the line 0.5 s later, the
     // second line after 1.5 s more, all gone 3 s after that.
     Routine SubtiteleCode0(int c);
+
+public:
+    static void describe(ClassBuilder<Subtitels>& b) {
+        b.UMBRA_FIELD(SubtiteleTexts)
+            .UMBRA_FIELD(SubtiteleNumber)
+            .UMBRA_FIELD(SubtiteleBG)
+            .UMBRA_METHOD(Timeline1Subtiteles)
+            .UMBRA_METHOD(Timeline2Subtiteles)
+            .UMBRA_METHOD(SubtiteleClick)
+            .validate(&Subtitels::problem);
+    }
 };
 
 } // namespace umbra

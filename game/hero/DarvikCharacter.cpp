@@ -122,7 +122,7 @@ void DarvikCharacter::ObjectsInTheScenDisable() {
 }
 
 void DarvikCharacter::Destroy() {
-    if (const ObjectRef* o = sceneElement(ObjectsInScene, ObjectInSceneToDestroy, *this, "ObjectsInScene"))
+    if (const ObjectRef* o = sceneElement(ObjectsInScene, ObjectInSceneToDestroy, *this))
         if (GameObject* obj = o->get()) game().destroy(*obj);
 }
 
@@ -157,10 +157,8 @@ void DarvikCharacter::FarsiLanguageSet() {
 void DarvikCharacter::ConvertTextLanguage() {
     auto convert = [&](Language language) {
         applyTextTable(darvikCharacterTable(), language, TextsInScene);
-        const std::string* help =
-            sceneElement(MoveHelpImage, int(languagePicture(language)), *this, "MoveHelpImage");
-        if (const ObjectRef* picture = sceneElement(ObjectsInScene, 13, *this, "ObjectsInScene");
-            picture && help)
+        const std::string* help = sceneElement(MoveHelpImage, int(languagePicture(language)), *this);
+        if (const ObjectRef* picture = sceneElement(ObjectsInScene, 13, *this); picture && help)
             if (GameObject* obj = picture->get()) setPicture(*obj, *help);
     };
     convertByLanguage(
@@ -214,11 +212,11 @@ std::string DarvikCharacter::problem() const {
 }
 
 void DarvikCharacter::showObject(int i) {
-    if (const ObjectRef* o = sceneElement(ObjectsInScene, i, *this, "ObjectsInScene")) o->show();
+    if (const ObjectRef* o = sceneElement(ObjectsInScene, i, *this)) o->show();
 }
 
 void DarvikCharacter::hideObject(int i) {
-    if (const ObjectRef* o = sceneElement(ObjectsInScene, i, *this, "ObjectsInScene")) o->hide();
+    if (const ObjectRef* o = sceneElement(ObjectsInScene, i, *this)) o->hide();
 }
 
 void DarvikCharacter::playTouch() {

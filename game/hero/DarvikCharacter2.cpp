@@ -118,7 +118,7 @@ void DarvikCharacter2::ObtainedItem() {
 }
 
 void DarvikCharacter2::Destroy() {
-    if (const ObjectRef* o = sceneElement(ObjectsInScene, ObjectInSceneToDestroy, *this, "ObjectsInScene"))
+    if (const ObjectRef* o = sceneElement(ObjectsInScene, ObjectInSceneToDestroy, *this))
         if (GameObject* obj = o->get()) game().destroy(*obj);
 }
 
@@ -284,30 +284,28 @@ void DarvikCharacter2::faceRight() {
 }
 
 void DarvikCharacter2::showObject(int i) {
-    if (const ObjectRef* o = sceneElement(ObjectsInScene, i, *this, "ObjectsInScene")) o->show();
+    if (const ObjectRef* o = sceneElement(ObjectsInScene, i, *this)) o->show();
 }
 
 void DarvikCharacter2::hideObject(int i) {
-    if (const ObjectRef* o = sceneElement(ObjectsInScene, i, *this, "ObjectsInScene")) o->hide();
+    if (const ObjectRef* o = sceneElement(ObjectsInScene, i, *this)) o->hide();
 }
 
 void DarvikCharacter2::showSlot(int i) {
-    if (const auto* slot = sceneElement(ObjectExisting, i, *this, "ObjectExisting"))
-        setObjectActive(*slot, true);
+    if (const auto* slot = sceneElement(ObjectExisting, i, *this)) setObjectActive(*slot, true);
 }
 
 void DarvikCharacter2::hideSlot(int i) {
-    if (const auto* slot = sceneElement(ObjectExisting, i, *this, "ObjectExisting"))
-        setObjectActive(*slot, false);
+    if (const auto* slot = sceneElement(ObjectExisting, i, *this)) setObjectActive(*slot, false);
 }
 
 AudioSource* DarvikCharacter2::audio(int i) {
-    const auto* source = sceneElement(Audios, i, *this, "Audios");
+    const auto* source = sceneElement(Audios, i, *this);
     return source ? source->get() : nullptr;
 }
 
 void DarvikCharacter2::setArea(int i, bool on) {
-    if (const auto* area = sceneElement(BoxColiders2D, i, *this, "BoxColiders2D"))
+    if (const auto* area = sceneElement(BoxColiders2D, i, *this))
         if (BoxCollider2D* box = area->get()) box->setEnabled(on);
 }
 

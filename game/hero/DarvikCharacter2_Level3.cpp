@@ -44,7 +44,7 @@ Routine DarvikCharacter2::End() {
 void DarvikCharacter2::writeCounters() {
     const std::array<int, 6> counts{RedBallyBranch, PurpleFlower, BlueBlue, DryLeaf, RedTree, Carrot};
     for (int i = 0; i < 6; ++i)
-        if (const auto* text = sceneElement(GameTexts, i, *this, "GameTexts"))
+        if (const auto* text = sceneElement(GameTexts, i, *this))
             if (Text* t = text->get())
                 t->text = fmt::format("{}/{}", counts[std::size_t(i)], kTargets[std::size_t(i)]);
 }

@@ -47,8 +47,7 @@ void DarvikCharacter2::PoweroutlotSelect(int i) {
     if (int(PowerOutlotInt.size()) < kOutlets || int(LampButtonInt.size()) < kLamps) return;
     if (outletsSolved()) {
         for (int k = 0; k < kOutlets; ++k)
-            if (const auto* outlet = sceneElement(PowerOutlot, k, *this, "PowerOutlot"))
-                setObjectActive(*outlet, false);
+            if (const auto* outlet = sceneElement(PowerOutlot, k, *this)) setObjectActive(*outlet, false);
         hideObject(0);
         hideObject(2);
         showObject(1);
@@ -61,27 +60,21 @@ void DarvikCharacter2::PoweroutlotSelect(int i) {
     int& code = PowerOutlotInt[std::size_t(i)];
     if (code >= 1 && code <= 7) {
         const int lamp = code;
-        if (const auto* button = sceneElement(LampButton, lamp, *this, "LampButton"))
-            setObjectActive(*button, true);
+        if (const auto* button = sceneElement(LampButton, lamp, *this)) setObjectActive(*button, true);
         LampButtonInt[std::size_t(lamp)] = 0;
         code = 0;
-        setButtonPicture(PowerOutlot, i, "PowerOutlot", LampButtonSprites, kEmptyOutletPicture,
-                         "LampButtonSprites");
+        setButtonPicture(PowerOutlot, i, LampButtonSprites, kEmptyOutletPicture);
     } else if (code == kLampZeroCode) {
         // Lamp 0 taken out is at once the selected lamp again.
-        if (const auto* button = sceneElement(LampButton, 0, *this, "LampButton"))
-            setObjectActive(*button, true);
+        if (const auto* button = sceneElement(LampButton, 0, *this)) setObjectActive(*button, true);
         code = 0;
-        setButtonPicture(PowerOutlot, i, "PowerOutlot", LampButtonSprites, kEmptyOutletPicture,
-                         "LampButtonSprites");
+        setButtonPicture(PowerOutlot, i, LampButtonSprites, kEmptyOutletPicture);
         LampButtonInt[0] = 1;
     } else if (code == 0) {
         for (int lamp = 0; lamp < kLamps; ++lamp) {
             if (LampButtonInt[std::size_t(lamp)] != 1) continue;
-            setButtonPicture(PowerOutlot, i, "PowerOutlot", LampButtonSprites,
-                             kLampPicture[std::size_t(lamp)], "LampButtonSprites");
-            if (const auto* button = sceneElement(LampButton, lamp, *this, "LampButton"))
-                setObjectActive(*button, false);
+            setButtonPicture(PowerOutlot, i, LampButtonSprites, kLampPicture[std::size_t(lamp)]);
+            if (const auto* button = sceneElement(LampButton, lamp, *this)) setObjectActive(*button, false);
             code = codeOfLamp(lamp);
             LampButtonInt[std::size_t(lamp)] = 0;
             break;
@@ -209,8 +202,7 @@ void DarvikCharacter2::StoneButtonSelect(int i) {
     if (i < 0 || i > 4) return;
     int& state = *stones[std::size_t(i)];
     state = state == 4 ? 0 : state + 1;
-    setButtonPicture(StoneButton, i, "StoneButton", StonePuzzleButtonSprites, state,
-                     "StonePuzzleButtonSprites");
+    setButtonPicture(StoneButton, i, StonePuzzleButtonSprites, state);
     if (auto* wall = StonePuzzle.get()) wall->setTrigger(fmt::format("Stone{}", i));
 }
 
@@ -226,10 +218,9 @@ void DarvikCharacter2::EndOfLevel4() {
 }
 
 void DarvikCharacter2::setButtonPicture(const std::vector<ComponentRef<Button>>& buttons, int i,
-                                        const char* array, const std::vector<std::string>& pictures,
-                                        int picture, const char* pictureArray) {
-    const auto* button = sceneElement(buttons, i, *this, array);
-    const std::string* sprite = sceneElement(pictures, picture, *this, pictureArray);
+                                        const std::vector<std::string>& pictures, int picture) {
+    const auto* button = sceneElement(buttons, i, *this);
+    const std::string* sprite = sceneElement(pictures, picture, *this);
     if (button && sprite)
         if (Button* b = button->get()) setPicture(b->gameObject(), *sprite);
 }

@@ -153,18 +153,16 @@ void DarvikCharacter::TouchSfx() {
 }
 
 void DarvikCharacter::showSlot(int slot) {
-    if (const auto* button = sceneElement(ObjectExisting, slot, *this, "ObjectExisting"))
-        setObjectActive(*button, true);
+    if (const auto* button = sceneElement(ObjectExisting, slot, *this)) setObjectActive(*button, true);
 }
 
 void DarvikCharacter::hideSlot(int slot) {
-    if (const auto* button = sceneElement(ObjectExisting, slot, *this, "ObjectExisting"))
-        setObjectActive(*button, false);
+    if (const auto* button = sceneElement(ObjectExisting, slot, *this)) setObjectActive(*button, false);
 }
 
 void DarvikCharacter::setSlotPicture(int slot, int picture) {
-    const auto* button = sceneElement(ObjectExisting, slot, *this, "ObjectExisting");
-    const std::string* sprite = sceneElement(ObjectExistingSprits, picture, *this, "ObjectExistingSprits");
+    const auto* button = sceneElement(ObjectExisting, slot, *this);
+    const std::string* sprite = sceneElement(ObjectExistingSprits, picture, *this);
     if (button && sprite)
         if (Button* b = button->get()) setPicture(b->gameObject(), *sprite);
 }

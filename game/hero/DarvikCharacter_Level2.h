@@ -3,9 +3,12 @@
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Refs.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 #include "engine/physics/Body2D.h"
 #include "engine/ui/Widgets.h"
+#include "game/ExecutionOrder.h"
+#include "game/hero/TriggerTags.h"
 
 #include <string>
 #include <vector>
@@ -95,6 +98,72 @@ private:
     void playTouch();
 
     bool idleQueued_ = false;
+
+public:
+    static void describe(ClassBuilder<DarvikCharacter_Level2>& b) {
+        b.tags(trigger_tags::kDarvikCharacter_Level2)
+            .UMBRA_FIELD(idleAnimationName)
+            .UMBRA_FIELD(walkAnimationName)
+            .UMBRA_FIELD(PullOutAnimationName)
+            .UMBRA_FIELD(FootStepes)
+            .UMBRA_FIELD(Speed)
+            .UMBRA_FIELD(HorizontalMove)
+            .UMBRA_FIELD(MoveRight)
+            .UMBRA_FIELD(MoveLeft)
+            .UMBRA_FIELD(BI)
+            .UMBRA_FIELD(Level_Number)
+            .UMBRA_FIELD(CutSceneAndBoxStepes)
+            .UMBRA_FIELD(SubtiteleTexts)
+            .UMBRA_FIELD(TimeLine_First)
+            .UMBRA_FIELD(TimeLine_2_1)
+            .UMBRA_FIELD(BlackLithing)
+            .UMBRA_FIELD(BlackLithing1_2)
+            .UMBRA_FIELD(BlackLithing1_5)
+            .UMBRA_FIELD(BlackLithingSound)
+            .UMBRA_FIELD(SliderTouch)
+            .UMBRA_FIELD(TextsInScene)
+            .UMBRA_FIELD(HelpBook_Fa)
+            .UMBRA_FIELD(HelpBook_En)
+            .UMBRA_FIELD(LitghingImageEffect)
+            .UMBRA_FIELD(Character)
+            .UMBRA_FIELD(LeftButton)
+            .UMBRA_FIELD(RightButton)
+            .UMBRA_FIELD(Loading)
+            .UMBRA_FIELD(PausePanel)
+            .UMBRA_FIELD(PauseButton)
+            .UMBRA_FIELD(TouchSFX)
+            .UMBRA_FIELD(ClickBox)
+            .UMBRA_FIELD(ClickBox_2)
+            .UMBRA_FIELD(MainMenu_Canvas)
+            .UMBRA_FIELD(ViewHelpBook)
+            .UMBRA_METHOD(PointerDownLeft)
+            .UMBRA_METHOD(PointerDownRight)
+            .UMBRA_METHOD(PointerUpLeft)
+            .UMBRA_METHOD(PointerUpRight)
+            .UMBRA_METHOD(NewGame)
+            .UMBRA_METHOD(Animation_1_1)
+            .UMBRA_METHOD(MainMenu_DeActive)
+            .UMBRA_METHOD(Pause)
+            .UMBRA_METHOD(Resume)
+            .UMBRA_METHOD(TouchSound)
+            .UMBRA_METHOD(BlackLithingHide)
+            .UMBRA_METHOD(SliderOnDarvik)
+            .UMBRA_METHOD(MoveButtonsDisable)
+            .UMBRA_METHOD(MoveButtonsEnable)
+            .UMBRA_METHOD(LitghingImageEffectEnable)
+            .UMBRA_METHOD(Cutscene1_Timline1_1Desable)
+            .UMBRA_METHOD(LoadingHome)
+            .UMBRA_METHOD(Home)
+            .UMBRA_METHOD(LoadingNextLevel)
+            .UMBRA_METHOD(NextLevel)
+            .UMBRA_METHOD(HelpBook)
+            .UMBRA_METHOD(EnglishLanguageSet)
+            .UMBRA_METHOD(FarsiLanguageSet)
+            .UMBRA_METHOD(ConvertTextLanguage)
+            .UMBRA_DELAYED(LitghingImageEffectDesable)
+            .validate(&DarvikCharacter_Level2::problem)
+            .order(order::kFirst);
+    }
 };
 
 } // namespace umbra

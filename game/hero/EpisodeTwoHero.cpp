@@ -209,21 +209,20 @@ void DarvikCharacter_Part2::stop() {
 }
 
 void DarvikCharacter_Part2::setObject(int i, bool on) {
-    if (const ObjectRef* o = sceneElement(ObjectsInScene, i, *this, "ObjectsInScene")) o->setActive(on);
+    if (const ObjectRef* o = sceneElement(ObjectsInScene, i, *this)) o->setActive(on);
 }
 
 void DarvikCharacter_Part2::setStrikeButton(int i, bool on) {
-    if (const ObjectRef* o = sceneElement(Zorev_Strike_Buttons, i, *this, "Zorev_Strike_Buttons"))
-        o->setActive(on);
+    if (const ObjectRef* o = sceneElement(Zorev_Strike_Buttons, i, *this)) o->setActive(on);
 }
 
 // Hides the object that carries the area, not only the area.
 void DarvikCharacter_Part2::hideArea(int i) {
-    if (auto* box = component(BoxColiders2D, i, "BoxColiders2D")) box->gameObject().setActive(false);
+    if (auto* box = component(BoxColiders2D, i)) box->gameObject().setActive(false);
 }
 
 void DarvikCharacter_Part2::sound(int i, void (AudioSource::*op)()) {
-    if (auto* s = component(Audios, i, "Audios")) (s->*op)();
+    if (auto* s = component(Audios, i)) (s->*op)();
 }
 
 void DarvikCharacter_Part2::setCharacterLocalPosition(Vec3 p) {
@@ -234,10 +233,10 @@ void DarvikCharacter_Part2::setCharacterLocalPosition(Vec3 p) {
             fmt::format("DarvikCharacter_Part2 on {}: move skipped: no Character", gameObject().path()));
 }
 
-void DarvikCharacter_Part2::emptyElement(std::string_view array, int i) const {
+void DarvikCharacter_Part2::emptyElement(const void* list, int i) const {
     log().error(
         fmt::format("DarvikCharacter_Part2 on {}: {} element {} refers to no object; the step is skipped",
-                    gameObject().path(), array, i));
+                    gameObject().path(), sceneFieldName(*this, list), i));
 }
 
 } // namespace umbra

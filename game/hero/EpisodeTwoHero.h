@@ -5,10 +5,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Refs.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 #include "engine/physics/Body2D.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Widgets.h"
+#include "game/ExecutionOrder.h"
 #include "game/chapter_state/SceneArray.h"
 
 #include <string>
@@ -127,7 +129,7 @@ public:
 
     // Exits, escape and strike (EpisodeTwoHero_Exits.cpp).
     void NextLevel();
-    void Loading_Delay(int Level_Number);
+    void Loading_Delay(int target);
     void PickingUpAnimation();
     void Escape_Slider(int Slider_Number);
     void Failure_In_Escaping();
@@ -166,18 +168,114 @@ private:
     void hideArea(int i);
     void sound(int i, void (AudioSource::*op)());
     // The component at element i of a list of component references, or null with an error.
-    template <class T>
-    T* component(const std::vector<ComponentRef<T>>& list, int i, std::string_view array) const;
-    void emptyElement(std::string_view array, int i) const;
+    template <class T> T* component(const std::vector<ComponentRef<T>>& list, int i) const;
+    void emptyElement(const void* list, int i) const;
+
+public:
+    static void describe(ClassBuilder<DarvikCharacter_Part2>& b) {
+        b.tags(DarvikCharacter_Part2::comparedTags())
+            .UMBRA_FIELD(idleAnimationName)
+            .UMBRA_FIELD(walkAnimationName)
+            .UMBRA_FIELD(Running)
+            .UMBRA_FIELD(Animation1)
+            .UMBRA_FIELD(Animation2)
+            .UMBRA_FIELD(Animation3)
+            .UMBRA_FIELD(Animation4)
+            .UMBRA_FIELD(Animation5)
+            .UMBRA_FIELD(Animation6)
+            .UMBRA_FIELD(Animation7)
+            .UMBRA_FIELD(Strike_1)
+            .UMBRA_FIELD(Death)
+            .UMBRA_FIELD(FootStepes)
+            .UMBRA_FIELD(FootStepesRunning)
+            .UMBRA_FIELD(Breath)
+            .UMBRA_FIELD(runWalkDuration)
+            .UMBRA_FIELD(skeletonAnimation)
+            .UMBRA_FIELD(SpeedRunning)
+            .UMBRA_FIELD(Speed)
+            .UMBRA_FIELD(HorizontalMove)
+            .UMBRA_FIELD(MoveRight)
+            .UMBRA_FIELD(MoveLeft)
+            .UMBRA_FIELD(RB)
+            .UMBRA_FIELD(BI)
+            .UMBRA_FIELD(Target_Level)
+            .UMBRA_FIELD(RunningNumber)
+            .UMBRA_FIELD(Character_X_Scale)
+            .UMBRA_FIELD(Character_Y_Scale)
+            .UMBRA_FIELD(Level_Number)
+            .UMBRA_FIELD(ObjectsInScene)
+            .UMBRA_FIELD(ObjectNumber)
+            .UMBRA_FIELD(ObjectExisting)
+            .UMBRA_FIELD(ClickBox_1_Buttons)
+            .UMBRA_FIELD(ClickBox_2_Buttons)
+            .UMBRA_FIELD(ClickBox_3_Buttons)
+            .UMBRA_FIELD(ClickBox_1_Magnifires)
+            .UMBRA_FIELD(ClickBox_2_Magnifires)
+            .UMBRA_FIELD(ClickBox_3_Magnifires)
+            .UMBRA_FIELD(ObjectExistingSprits)
+            .UMBRA_FIELD(ObjectExistingStrings)
+            .UMBRA_FIELD(Audios)
+            .UMBRA_FIELD(BoxColiders2D)
+            .UMBRA_FIELD(SubtiteleTexts)
+            .UMBRA_FIELD(Scaping_Slideres)
+            .UMBRA_FIELD(Character)
+            .UMBRA_FIELD(LeftButton)
+            .UMBRA_FIELD(RightButton)
+            .UMBRA_FIELD(Strike_Button)
+            .UMBRA_FIELD(Loading)
+            .UMBRA_FIELD(vcam)
+            .UMBRA_FIELD(ClickBox)
+            .UMBRA_FIELD(ClickBox_2)
+            .UMBRA_FIELD(Audio_Number)
+            .UMBRA_FIELD(Hiding)
+            .UMBRA_FIELD(t)
+            .UMBRA_FIELD(NormalVcamSize)
+            .UMBRA_FIELD(Double_Running_Time)
+            .UMBRA_FIELD(Time_Of_First_Move_Touch)
+            .UMBRA_FIELD(Move_Button_Touch_Number)
+            .UMBRA_FIELD(Zorev_Death_Number)
+            .UMBRA_FIELD(Running_Time_Check)
+            .UMBRA_FIELD(RunningVcamSize)
+            .UMBRA_FIELD(RunningEnableNumber)
+            .UMBRA_FIELD(Chapter_Number)
+            .UMBRA_FIELD(Animators_Objects)
+            .UMBRA_FIELD(Zorev_Strike_Buttons)
+            .UMBRA_FIELD(Failure)
+            .UMBRA_FIELD(Slider_Passed)
+            .UMBRA_METHOD(PointerDownLeft)
+            .UMBRA_METHOD(PointerUpLeft)
+            .UMBRA_METHOD(PointerDownRight)
+            .UMBRA_METHOD(PointerUpRight)
+            .UMBRA_METHOD(RunningEnable)
+            .UMBRA_METHOD(SetHeroAnimation)
+            .UMBRA_METHOD(MoveButtonsDisable)
+            .UMBRA_METHOD(MoveButtonsEnable)
+            .UMBRA_METHOD(Audios_Unpause)
+            .UMBRA_METHOD(Audio_BGmusic_lvl_1_Mountain_Unpause)
+            .UMBRA_METHOD(ObjectsInTheScenEnable)
+            .UMBRA_METHOD(ObjectsInTheScenDisable)
+            .UMBRA_METHOD(OtherGames)
+            .UMBRA_METHOD(Aparat_Url)
+            .UMBRA_METHOD(Youtube_Url)
+            .UMBRA_METHOD(getRateToGame)
+            .UMBRA_METHOD(Loading_Delay)
+            .UMBRA_METHOD(PickingUpAnimation)
+            .UMBRA_METHOD(Escape_Slider)
+            .UMBRA_METHOD(Strike_1_Button_Pushed)
+            .UMBRA_DELAYED(NextLevel)
+            .UMBRA_DELAYED(Failure_In_Escaping)
+            .UMBRA_DELAYED(After_Strike_1)
+            .order(order::kFirst)
+            .validate(&DarvikCharacter_Part2::problem);
+    }
 };
 
 template <class T>
-T* DarvikCharacter_Part2::component(const std::vector<ComponentRef<T>>& list, int i,
-                                    std::string_view array) const {
-    const ComponentRef<T>* ref = sceneElement(list, i, *this, array);
+T* DarvikCharacter_Part2::component(const std::vector<ComponentRef<T>>& list, int i) const {
+    const ComponentRef<T>* ref = sceneElement(list, i, *this);
     if (!ref) return nullptr;
     if (T* c = ref->get()) return c;
-    emptyElement(array, i);
+    emptyElement(&list, i);
     return nullptr;
 }
 

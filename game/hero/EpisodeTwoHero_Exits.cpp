@@ -71,16 +71,16 @@ void DarvikCharacter_Part2::NextLevel() {
 }
 
 // A door: the loading screen is the door's own business, not this method's.
-void DarvikCharacter_Part2::Loading_Delay(int Level_Number) {
+void DarvikCharacter_Part2::Loading_Delay(int target) {
     const int current = game().currentSceneIndex();
     SavedState save(game().store());
     for (const ArrivalRow& row : arrivalRows())
-        if (row.target == Level_Number && (!row.current || *row.current == current)) {
+        if (row.target == target && (!row.current || *row.current == current)) {
             for (const KeyWrite& write : row.writes)
                 save.set(write.key, write.value);
             break;
         }
-    Target_Level = Level_Number;
+    Target_Level = target;
     invoke("NextLevel", 2.4);
 }
 
@@ -99,7 +99,7 @@ void DarvikCharacter_Part2::escapeBegin() {
 
 // Half the slider's travel breaks the hero free; below that the player may keep pushing.
 void DarvikCharacter_Part2::Escape_Slider(int Slider_Number) {
-    Slider* slider = component(Scaping_Slideres, Slider_Number, "Scaping_Slideres");
+    Slider* slider = component(Scaping_Slideres, Slider_Number);
     if (!slider || slider->value() < 0.5f) return;
     game().setTimeScale(1);
     slider->gameObject().setActive(false);
@@ -121,21 +121,20 @@ void DarvikCharacter_Part2::Failure_In_Escaping() {
     if (Failure != 1) return;
     const int k = Slider_Passed;
     log().debug(fmt::format("Slider_Passed : {}", k));
-    if (Slider* slider = component(Scaping_Slideres, k, "Scaping_Slideres"))
-        slider->gameObject().setActive(false);
+    if (Slider* slider = component(Scaping_Slideres, k)) slider->gameObject().setActive(false);
     game().setTimeScale(1);
     setObject(2, false);
     setObject(0, true);
     sound(1, &AudioSource::stop);
     Character.setLocalScale({-1, 1, 1});
-    if (auto* animator = component(Animators_Objects, 0, "Animators_Objects")) animator->setEnabled(false);
+    if (auto* animator = component(Animators_Objects, 0)) animator->setEnabled(false);
     // The area only, not its object.
-    if (auto* area = component(BoxColiders2D, 0, "BoxColiders2D")) area->setEnabled(false);
-    if (const ObjectRef* marker = sceneElement(ObjectsInScene, k + 5, *this, "ObjectsInScene")) {
+    if (auto* area = component(BoxColiders2D, 0)) area->setEnabled(false);
+    if (const ObjectRef* marker = sceneElement(ObjectsInScene, k + 5, *this)) {
         if (GameObject* m = marker->get())
             setCharacterLocalPosition(m->transform().localPosition());
         else
-            emptyElement("ObjectsInScene", k + 5);
+            emptyElement(&ObjectsInScene, k + 5);
     }
 }
 

@@ -242,10 +242,10 @@ const std::vector<DarvikCharacter_Part2::Rule>& DarvikCharacter_Part2::enterRule
          [](Hero& h) {
              h.setObject(0, true);
              h.MoveButtonsDisable();
-             const ObjectRef* boy = sceneElement(h.ObjectsInScene, 1, h, "ObjectsInScene");
+             const ObjectRef* boy = sceneElement(h.ObjectsInScene, 1, h);
              if (!boy) return;
              if (!boy->get()) {
-                 h.emptyElement("ObjectsInScene", 1);
+                 h.emptyElement(&h.ObjectsInScene, 1);
                  return;
              }
              float side = (*boy)->transform().localScale().x > 0 ? -h.Character_X_Scale : h.Character_X_Scale;
@@ -405,9 +405,8 @@ void DarvikCharacter_Part2::zone(int number, bool on) {
                                         : ClickBox_3_Magnifires;
     const std::string zoneName = "ClickBox_" + std::to_string(number);
     for (int i = 0; i < int(buttons.size()); ++i) {
-        if (auto* button = component(buttons, i, zoneName + "_Buttons")) button->setEnabled(on);
-        if (const ObjectRef* marker = sceneElement(markers, i, *this, zoneName + "_Magnifires"))
-            marker->setActive(on);
+        if (auto* button = component(buttons, i)) button->setEnabled(on);
+        if (const ObjectRef* marker = sceneElement(markers, i, *this)) marker->setActive(on);
     }
 }
 

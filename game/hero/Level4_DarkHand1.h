@@ -2,6 +2,7 @@
 
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/Refs.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 
 #include <string>
@@ -21,6 +22,15 @@ public:
     void DarkHand1_AnimationNumber2_Click();
     void DarkHand2_AnimationNumber2_Click();
     void DarkHand1_AnimationNumber2();
+
+    static void describe(ClassBuilder<Level4_DarkHand1>& b) {
+        b.UMBRA_FIELD(Animation1)
+            .UMBRA_FIELD(Animation2)
+            .UMBRA_FIELD(DarkHand1)
+            .UMBRA_METHOD(DarkHand1_AnimationNumber2_Click)
+            .UMBRA_METHOD(DarkHand2_AnimationNumber2_Click)
+            .UMBRA_DELAYED(DarkHand1_AnimationNumber2);
+    }
 };
 
 } // namespace umbra

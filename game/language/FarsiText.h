@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 #include "game/language/LanguageSwitch.h"
 
@@ -26,6 +27,9 @@ private:
     std::string english_;
     int englishAlignment_ = 0;
     std::string farsi_;
+
+public:
+    static void describe(ClassBuilder<FarsiText>& b) { b.UMBRA_FIELD(Line).validate(&FarsiText::problem); }
 };
 
 // Farsi reads from the right, so a line anchored on the left moves to the right; centred stays.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Refs.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 #include "engine/ui/Widgets.h"
 
@@ -20,6 +21,11 @@ public:
     // The click of shareButton.
     void ShareText();
     Routine ShareTextInAnroid();
+
+    static void describe(ClassBuilder<ShareButton_CafeBazaar>& b) {
+        // ShareText is the click it adds to its own button, not a scene binding.
+        b.UMBRA_FIELD(shareButton).UMBRA_DELAYED(ShareText).UMBRA_METHOD(ShareTextInAnroid);
+    }
 };
 
 } // namespace umbra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 
 namespace umbra {
@@ -14,6 +15,10 @@ public:
     void NextLevel();
     void Qorin_Part1_Url();
     void Quit();
+
+    static void describe(ClassBuilder<AlertMassageScene>& b) {
+        b.UMBRA_METHOD(ShowSubtitle).UMBRA_METHOD(NextLevel).UMBRA_METHOD(Qorin_Part1_Url).UMBRA_METHOD(Quit);
+    }
 };
 
 } // namespace umbra

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/Refs.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
+#include "game/ExecutionOrder.h"
 
 namespace umbra {
 
@@ -14,6 +16,10 @@ public:
 
     void start() override;
     void SetFalse();
+
+    static void describe(ClassBuilder<FirstLoading_Code>& b) {
+        b.UMBRA_FIELD(FirstLoading).UMBRA_FIELD(Loading_Close).UMBRA_DELAYED(SetFalse).order(order::kFirst);
+    }
 };
 
 } // namespace umbra

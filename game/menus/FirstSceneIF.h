@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 
 namespace umbra {
@@ -11,6 +12,8 @@ public:
     int LevelSave = 0;
 
     void start() override;
+
+    static void describe(ClassBuilder<FirstSceneIF>& b) { b.UMBRA_FIELD(LevelSave); }
 };
 
 } // namespace umbra

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Refs.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 #include "engine/ui/Widgets.h"
 
@@ -99,6 +100,74 @@ private:
     void click();
     void highlightQuality(int level);
     void highlightFrameRate(int fps);
+
+public:
+    static void describe(ClassBuilder<GameLogoMenu>& b) {
+        b.UMBRA_FIELD(Countinue_Text)
+            .UMBRA_FIELD(Loading_Text)
+            .UMBRA_FIELD(LevelSave)
+            .UMBRA_FIELD(EnglishLanguage)
+            .UMBRA_FIELD(GiveAStar_Yes_Number)
+            .UMBRA_FIELD(TextsInScene)
+            .UMBRA_FIELD(Loading)
+            .UMBRA_FIELD(Language)
+            .UMBRA_FIELD(Loading_1)
+            .UMBRA_FIELD(ClickSound)
+            .UMBRA_FIELD(CreepySound)
+            .UMBRA_FIELD(Countinue_Buttoun)
+            .UMBRA_FIELD(BG_Ost)
+            .UMBRA_FIELD(MainCanvas)
+            .UMBRA_FIELD(GraphicSet)
+            .UMBRA_FIELD(FrameRateSet)
+            .UMBRA_FIELD(LowQuality_BG)
+            .UMBRA_FIELD(HighQuality_BG)
+            .UMBRA_FIELD(Setting_Notifications)
+            .UMBRA_FIELD(Attention)
+            .UMBRA_FIELD(Setting_Notifications_Text)
+            .UMBRA_FIELD(Loading_Next)
+            .UMBRA_FIELD(GiveAStar)
+            .UMBRA_FIELD(Umbravale_Logo)
+            .UMBRA_FIELD(Umbravale_EnglishLogo)
+            .UMBRA_FIELD(EpisodeOne_Logo)
+            .UMBRA_FIELD(Umbravale_FarsiLogo)
+            .UMBRA_FIELD(EpisodeOne_FarsiLogo)
+            .UMBRA_FIELD(EpisodeOne_EnglishLogo)
+            .UMBRA_FIELD(NewGameAlarm)
+            .UMBRA_FIELD(Fps_30_BG)
+            .UMBRA_FIELD(Fps_60_BG)
+            .UMBRA_FIELD(Fps_120_BG)
+            .UMBRA_FIELD(NumberOfTimes)
+            .UMBRA_METHOD(LoadingAttention)
+            .UMBRA_METHOD(LoadingGraphicSet)
+            .UMBRA_METHOD(LoadingNext)
+            .UMBRA_METHOD(LoadingNext_2)
+            .UMBRA_METHOD(FpsSet)
+            .UMBRA_METHOD(Low)
+            .UMBRA_METHOD(High)
+            .UMBRA_METHOD(FPS_30)
+            .UMBRA_METHOD(FPS_60)
+            .UMBRA_METHOD(FPS_120)
+            .UMBRA_METHOD(LoadingAnimation)
+            .UMBRA_METHOD(NewGame)
+            .UMBRA_METHOD(SaveGameRestart)
+            .UMBRA_METHOD(MainMenu_Next)
+            .UMBRA_METHOD(Countinue_Text_Desable)
+            .UMBRA_METHOD(Quit)
+            .UMBRA_METHOD(EnglishLanguageSet)
+            .UMBRA_METHOD(FarsiLanguageSet)
+            .UMBRA_METHOD(ConvertTextLanguage)
+            .UMBRA_METHOD(GiveAStar_Yes)
+            .UMBRA_METHOD(getRateToGame)
+            .UMBRA_METHOD(Aparat_Url)
+            .UMBRA_METHOD(Youtube_Url)
+            .UMBRA_DELAYED(AttentionPanel)
+            .UMBRA_DELAYED(GraphicSetPanel)
+            .UMBRA_DELAYED(LoadingClose)
+            .UMBRA_DELAYED(Countinue_Delay)
+            .UMBRA_DELAYED(LoadingAnimation_2)
+            .UMBRA_DELAYED(NextLevel)
+            .validate(&GameLogoMenu::problem);
+    }
 };
 
 } // namespace umbra

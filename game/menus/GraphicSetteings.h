@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Refs.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 
 #include <vector>
@@ -17,6 +18,10 @@ public:
     // Show / hide every object; no key is written.
     void HighGraphic();
     void LowGraphic();
+
+    static void describe(ClassBuilder<GraphicSetteings>& b) {
+        b.UMBRA_FIELD(GraphicyObjects).UMBRA_METHOD(HighGraphic).UMBRA_METHOD(LowGraphic);
+    }
 };
 
 } // namespace umbra

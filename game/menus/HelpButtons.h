@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Refs.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 
 namespace umbra {
@@ -12,6 +13,8 @@ public:
     ObjectRef Timeline_First;
 
     void start() override;
+
+    static void describe(ClassBuilder<HelpButtons>& b) { b.UMBRA_FIELD(Timeline_First); }
 };
 
 } // namespace umbra

@@ -2,6 +2,7 @@
 
 #include "engine/animation/FrameAnimator.h"
 #include "engine/core/Refs.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 #include "engine/ui/Widgets.h"
 
@@ -73,6 +74,52 @@ private:
     void highlightQuality(int level);
     void highlightFrameRate(int fps);
     void applyVolume(const ComponentRef<Slider>& slider);
+
+public:
+    static void describe(ClassBuilder<MainMenu>& b) {
+        b.UMBRA_FIELD(TargetFPS)
+            .UMBRA_FIELD(NumberOfTimesPlayed)
+            .UMBRA_FIELD(Get_Rate_Yes)
+            .UMBRA_FIELD(NumberOfLevel)
+            .UMBRA_FIELD(QualityLevel)
+            .UMBRA_FIELD(Play)
+            .UMBRA_FIELD(Loading)
+            .UMBRA_FIELD(VolumeSlider)
+            .UMBRA_FIELD(VolumeSlider_2)
+            .UMBRA_FIELD(Get_Rate_To_Game)
+            .UMBRA_FIELD(Setting_Notifications)
+            .UMBRA_FIELD(Fps_30_BG)
+            .UMBRA_FIELD(Fps_60_BG)
+            .UMBRA_FIELD(Fps_120_BG)
+            .UMBRA_FIELD(Fps_30_BG_2)
+            .UMBRA_FIELD(Fps_60_BG_2)
+            .UMBRA_FIELD(Fps_120_BG_2)
+            .UMBRA_FIELD(LowQuality_BG_1)
+            .UMBRA_FIELD(LowQuality_BG_2)
+            .UMBRA_FIELD(HighQuality_BG_1)
+            .UMBRA_FIELD(HighQuality_BG_2)
+            .UMBRA_FIELD(FirstSplashScreen)
+            .UMBRA_FIELD(Setting_Notifications_Text)
+            .UMBRA_FIELD(Countinue)
+            .UMBRA_FIELD(NewGameAnimator)
+            .UMBRA_FIELD(LevelPassed)
+            .UMBRA_METHOD(loading_Countinue)
+            .UMBRA_METHOD(NewGame)
+            .UMBRA_METHOD(Low)
+            .UMBRA_METHOD(High)
+            .UMBRA_METHOD(FPS_30)
+            .UMBRA_METHOD(FPS_60)
+            .UMBRA_METHOD(FPS_120)
+            .UMBRA_METHOD(changeVolume)
+            .UMBRA_METHOD(changeVolume2)
+            .UMBRA_METHOD(Get_Rate_To_Game_Yes)
+            .UMBRA_METHOD(Get_Rate_To_Game_No)
+            .UMBRA_METHOD(getRateToGame)
+            .UMBRA_METHOD(Qorin_P1_Url)
+            .UMBRA_METHOD(Pelto_Url)
+            .UMBRA_DELAYED(play_level)
+            .UMBRA_DELAYED(SpalshScreenClose);
+    }
 };
 
 } // namespace umbra

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/Refs.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 #include "engine/ui/Widgets.h"
+#include "game/ExecutionOrder.h"
 
 namespace umbra {
 
@@ -57,6 +59,43 @@ public:
 
     // The delayed call of Loading_Delay; not bindable.
     void NextLevel();
+
+    static void describe(ClassBuilder<Menu>& b) {
+        b.UMBRA_FIELD(GiveAStar_Yes_Number)
+            .UMBRA_FIELD(LevelSave)
+            .UMBRA_FIELD(musicVolume)
+            .UMBRA_FIELD(GiveAStar)
+            .UMBRA_FIELD(NewGameAlarm)
+            .UMBRA_FIELD(Buttons)
+            .UMBRA_FIELD(Countinue_Button)
+            .UMBRA_FIELD(Countinue_Text)
+            .UMBRA_FIELD(VolumeSlider)
+            .UMBRA_FIELD(Loading_Next)
+            .UMBRA_FIELD(ShowSubtitle_On)
+            .UMBRA_FIELD(ShowSubtitle_Off)
+            .UMBRA_FIELD(TargetScene_Number)
+            .UMBRA_FIELD(NumberOfTimes)
+            .UMBRA_METHOD(changeVolume)
+            .UMBRA_METHOD(Buttons_Show)
+            .UMBRA_METHOD(Loading_Delay)
+            .UMBRA_METHOD(NewGame)
+            .UMBRA_METHOD(Chapter_Select)
+            .UMBRA_METHOD(SaveGameRestart)
+            .UMBRA_METHOD(ShowSubtitle_Main_Setting)
+            .UMBRA_METHOD(Set_Fps)
+            .UMBRA_METHOD(Set_Graphic)
+            .UMBRA_METHOD(Select_Level_For_Test)
+            .UMBRA_METHOD(Aparat_Url)
+            .UMBRA_METHOD(Youtube_Url)
+            .UMBRA_METHOD(Qorin_Part1_Url)
+            .UMBRA_METHOD(Pelto_Url)
+            .UMBRA_METHOD(OtherGames)
+            .UMBRA_METHOD(getRateToGame)
+            .UMBRA_METHOD(GiveAStar_Yes)
+            .UMBRA_DELAYED(NextLevel)
+            // Before the restoration of its scene, which marks what it has set up.
+            .order(order::kFirst);
+    }
 };
 
 } // namespace umbra

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Refs.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 #include "engine/ui/Widgets.h"
 #include "game/chapter_state/SavedState_Of_Levels.h"
@@ -41,6 +42,22 @@ public:
 
     // The scene loader's check: each list of marks holds three objects or none.
     static std::string problem(const Pause_Panel& panel);
+
+    static void describe(ClassBuilder<Pause_Panel>& b) {
+        b.UMBRA_FIELD(Target_Level)
+            .UMBRA_FIELD(VolumeSlider)
+            .UMBRA_FIELD(Fps_Buttons)
+            .UMBRA_FIELD(Graphic_Buttons)
+            .UMBRA_FIELD(SavedState_Of_Levels_Code)
+            .UMBRA_METHOD(Pause)
+            .UMBRA_METHOD(Resume)
+            .UMBRA_METHOD(Loading_Delay)
+            .UMBRA_METHOD(NextLevel)
+            .UMBRA_METHOD(changeVolume)
+            .UMBRA_METHOD(Set_Graphic)
+            .UMBRA_METHOD(Set_Fps)
+            .validate(&Pause_Panel::problem);
+    }
 };
 
 } // namespace umbra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 
 namespace umbra {
@@ -8,6 +9,8 @@ namespace umbra {
 class Quit : public Script {
 public:
     void QuitTheGame();
+
+    static void describe(ClassBuilder<Quit>& b) { b.UMBRA_METHOD(QuitTheGame); }
 };
 
 } // namespace umbra

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Refs.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 
 namespace umbra {
@@ -13,6 +14,10 @@ public:
     ObjectRef End_Masks_Puzzle_Timeline;
 
     void update() override;
+
+    static void describe(ClassBuilder<All_Masks_Fixed>& b) {
+        b.UMBRA_FIELD(All_Masks_Fixed_Code).UMBRA_FIELD(End_Masks_Puzzle_Timeline);
+    }
 };
 
 } // namespace umbra

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Refs.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 #include "engine/physics/BoxCollider2D.h"
 
@@ -55,6 +56,33 @@ public:
 private:
     void switchNumber36(bool on) const;
     void finish();
+
+public:
+    static void describe(ClassBuilder<DarkPark_Codes>& b) {
+        b.UMBRA_FIELD(FullDark)
+            .UMBRA_FIELD(LighterLight)
+            .UMBRA_FIELD(SirenCanvas_Number)
+            .UMBRA_FIELD(SirenTurnOff_Number)
+            .UMBRA_FIELD(LighterClick_Number)
+            .UMBRA_FIELD(MoveRight)
+            .UMBRA_FIELD(MoveLeft)
+            .UMBRA_FIELD(Siren1_On)
+            .UMBRA_FIELD(Siren1_Off)
+            .UMBRA_FIELD(Siren2_On)
+            .UMBRA_FIELD(Siren2_Off)
+            .UMBRA_FIELD(Siren3_On)
+            .UMBRA_FIELD(Siren3_Off)
+            .UMBRA_FIELD(Siren4_On)
+            .UMBRA_FIELD(Siren4_Off)
+            .UMBRA_FIELD(Level_Number)
+            .UMBRA_FIELD(Number36)
+            .UMBRA_FIELD(LighterSounds)
+            .UMBRA_FIELD(DiagonalPliers_SFX)
+            .UMBRA_METHOD(LighterClick)
+            .UMBRA_METHOD(Siren_Canvas_Open)
+            .UMBRA_METHOD(DiagonalPliers_Select)
+            .validate(&DarkPark_Codes::problem);
+    }
 };
 
 } // namespace umbra

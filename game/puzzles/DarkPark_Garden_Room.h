@@ -3,6 +3,7 @@
 #include "engine/animation/FrameAnimator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Refs.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 #include "engine/ui/Widgets.h"
 
@@ -48,6 +49,29 @@ public:
 
     // Every mark needs an image and a trigger area, or an empty string.
     std::string problem() const;
+
+    static void describe(ClassBuilder<DarkPark_Garden_Room>& b) {
+        b.UMBRA_FIELD(OrginalTimeline)
+            .UMBRA_FIELD(GameOverTimeline)
+            .UMBRA_FIELD(HeartBeat)
+            .UMBRA_FIELD(GlassBreaking)
+            .UMBRA_FIELD(HeartBeat_Buttons)
+            .UMBRA_FIELD(Lose_HeartBeat_Buttons)
+            .UMBRA_FIELD(Number36)
+            .UMBRA_FIELD(Darvik)
+            .UMBRA_FIELD(HeartBeat_QTE)
+            .UMBRA_FIELD(HeartBeat_Button_Number)
+            .UMBRA_FIELD(HeartBeat_Passed_Number)
+            .UMBRA_FIELD(HeartBeat_Level)
+            .UMBRA_FIELD(Level_Number)
+            .UMBRA_METHOD(HeartBeat_Touch)
+            .UMBRA_METHOD(GameOver_Touch)
+            .UMBRA_METHOD(Invoke_HeartBeatQTE_Restart)
+            .UMBRA_METHOD(HeartBeatQTE_Restart)
+            .UMBRA_METHOD(HeartBeatQTE_Set_Level)
+            .UMBRA_DELAYED(GameOver_Timeline)
+            .validate(&DarkPark_Garden_Room::problem);
+    }
 };
 
 } // namespace umbra

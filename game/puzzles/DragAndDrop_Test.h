@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Refs.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 #include "engine/ui/Widgets.h"
 
@@ -31,6 +32,10 @@ public:
     void onEndDrag(const PointerEvent& event) override;
 
     std::string problem() const;
+
+    static void describe(ClassBuilder<DragAndDrop_Test>& b) {
+        b.UMBRA_FIELD(Pickup_Sound).UMBRA_FIELD(Putting_Sound).validate(&DragAndDrop_Test::problem);
+    }
 };
 
 } // namespace umbra

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Refs.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 #include "game/puzzles/DarkPark_Garden_Room.h"
 
@@ -19,6 +20,8 @@ public:
 
     void start() override;
     void onTriggerEnter(GameObject& other) override;
+
+    static void describe(ClassBuilder<HeartBeat_QTE>& b) { b.tags({HeartBeat_QTE::kLoseTag}); }
 };
 
 } // namespace umbra

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 
 #include <string>
@@ -24,6 +25,11 @@ public:
 private:
     Vec3 home_{};
     float speed_ = 0;
+
+public:
+    static void describe(ClassBuilder<HeartBeat_Track>& b) {
+        b.UMBRA_FIELD(Level_Speeds).validate(&HeartBeat_Track::problem);
+    }
 };
 
 } // namespace umbra

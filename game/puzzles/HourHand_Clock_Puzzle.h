@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Refs.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 #include "engine/ui/Widgets.h"
 
@@ -28,6 +29,19 @@ public:
     void Click_HourHand_Rotation(int Hour_Minute);
 
     std::string problem() const;
+
+    static void describe(ClassBuilder<HourHand_Clock_Puzzle>& b) {
+        b.UMBRA_FIELD(Hour)
+            .UMBRA_FIELD(Minute)
+            .UMBRA_FIELD(HourHand_Button)
+            .UMBRA_FIELD(MinuteHand_Button)
+            .UMBRA_FIELD(Normal_Gramophone)
+            .UMBRA_FIELD(Opened_Gramophone)
+            .UMBRA_FIELD(Gramophone_Breaked)
+            .UMBRA_FIELD(Clock_Hands)
+            .UMBRA_METHOD(Click_HourHand_Rotation)
+            .validate(&HourHand_Clock_Puzzle::problem);
+    }
 };
 
 } // namespace umbra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 
 namespace umbra {
@@ -9,6 +10,10 @@ namespace umbra {
 class HourHand_Rotation_Clock_Puzzle : public Script {
 public:
     void Hand_Clock_Rotation();
+
+    static void describe(ClassBuilder<HourHand_Rotation_Clock_Puzzle>& b) {
+        b.UMBRA_METHOD(Hand_Clock_Rotation);
+    }
 };
 
 } // namespace umbra

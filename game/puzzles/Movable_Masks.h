@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Refs.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 #include "engine/ui/Widgets.h"
 
@@ -35,6 +36,14 @@ public:
     void onEndDrag(const PointerEvent& event) override;
 
     std::string problem() const;
+
+    static void describe(ClassBuilder<Movable_Masks>& b) {
+        b.UMBRA_FIELD(Darvik_Sister_Mask_Founded)
+            .UMBRA_FIELD(Mask_First_Position)
+            .UMBRA_FIELD(Pickup_Sound)
+            .UMBRA_FIELD(Putting_Sound)
+            .validate(&Movable_Masks::problem);
+    }
 };
 
 } // namespace umbra

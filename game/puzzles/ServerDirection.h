@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Refs.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 
 namespace umbra {
@@ -12,6 +13,10 @@ public:
     ObjectRef This_Direction;
 
     void Click_Rotation();
+
+    static void describe(ClassBuilder<ServerDirection>& b) {
+        b.UMBRA_FIELD(This_Direction).UMBRA_METHOD(Click_Rotation);
+    }
 };
 
 } // namespace umbra

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Refs.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 
 #include <string>
@@ -71,6 +72,24 @@ private:
     void GuardingRoomSystem_Save();
     void Nothing_Room_System_Save();
     void Direction_Save();
+
+public:
+    static void describe(ClassBuilder<ServerPuzzle>& b) {
+        b.UMBRA_FIELD(Directions)
+            .UMBRA_FIELD(Sticks_Server_0)
+            .UMBRA_FIELD(Sticks_0_1)
+            .UMBRA_FIELD(Sticks_1_2)
+            .UMBRA_FIELD(Sticks_2_3)
+            .UMBRA_FIELD(Camera_Room)
+            .UMBRA_FIELD(Controll_Room)
+            .UMBRA_FIELD(Information_Room)
+            .UMBRA_FIELD(Guarding_Room)
+            .UMBRA_FIELD(Red)
+            .UMBRA_FIELD(Green)
+            .UMBRA_FIELD(Blue)
+            .UMBRA_METHOD(Click_Direction)
+            .validate(&ServerPuzzle::problem);
+    }
 };
 
 } // namespace umbra

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Refs.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 
 #include <string>
@@ -46,6 +47,30 @@ public:
 private:
     void Strike_1_Button_Pushed();
     void hit(std::size_t n);
+
+public:
+    static void describe(ClassBuilder<Server_Attack_Code>& b) {
+        b.UMBRA_FIELD(Number_Of_Server_hits_Need_For_Breaking)
+            .UMBRA_FIELD(Number_Of_Server_hits)
+            .UMBRA_FIELD(Server_Hit_Audios)
+            .UMBRA_FIELD(Server_Hit_Sparks)
+            .UMBRA_FIELD(Server_Hitted)
+            .UMBRA_FIELD(End_Hit_Timeline)
+            .UMBRA_FIELD(End_Hit_Timeline2)
+            .UMBRA_FIELD(Server_Hit_Box)
+            .UMBRA_FIELD(Strike_Button_Orginal)
+            .UMBRA_FIELD(Strike_Button_With_Server_Code)
+            .UMBRA_FIELD(Character)
+            .UMBRA_FIELD(Left_Button)
+            .UMBRA_FIELD(Right_Button)
+            .UMBRA_METHOD(Server_Attack_Button)
+            .UMBRA_METHOD(Number_Of_Server_hits_Need_For_Breaking_Increase)
+            .UMBRA_DELAYED(Server_Hit_0)
+            .UMBRA_DELAYED(Server_Hit_1)
+            .UMBRA_DELAYED(Server_Hit_2)
+            .UMBRA_DELAYED(After_Strike_1)
+            .validate(&Server_Attack_Code::problem);
+    }
 };
 
 } // namespace umbra

@@ -2,6 +2,7 @@
 
 #include "engine/animation/FrameAnimator.h"
 #include "engine/core/Refs.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 #include "engine/ui/Widgets.h"
 
@@ -31,6 +32,15 @@ public:
 
     // What the scene must hold for the form it uses, or an empty string.
     std::string problem() const;
+
+    static void describe(ClassBuilder<SunSymbolPuzzle>& b) {
+        b.UMBRA_FIELD(SunSymbol)
+            .UMBRA_FIELD(Symbole_Slider)
+            .UMBRA_FIELD(SlovedPuzzleButton)
+            .UMBRA_METHOD(SymbolMove)
+            .UMBRA_METHOD(SymbolSlider_Move)
+            .validate(&SunSymbolPuzzle::problem);
+    }
 };
 
 } // namespace umbra

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Refs.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 
 #include <vector>
@@ -20,6 +21,15 @@ public:
     void Wall_Candle_Slove(int Number_Sum);
     // Runs as a delayed call once the sum is 4.
     void Picture_Timeline();
+
+    static void describe(ClassBuilder<Wall_Candle_Puzzle>& b) {
+        b.UMBRA_FIELD(Wall_Candle_Sloved)
+            .UMBRA_FIELD(Wall_Candles_Canvases)
+            .UMBRA_FIELD(Tableu_Picture_Timeline)
+            .UMBRA_FIELD(Wall_Candles_Canvase)
+            .UMBRA_METHOD(Wall_Candle_Slove)
+            .UMBRA_METHOD(Picture_Timeline);
+    }
 };
 
 } // namespace umbra

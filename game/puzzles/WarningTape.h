@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/Refs.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Script.h"
+#include "game/hero/TriggerTags.h"
 
 #include <string>
 
@@ -17,6 +19,10 @@ public:
     void onTriggerEnter(GameObject& other) override;
 
     std::string problem() const;
+
+    static void describe(ClassBuilder<WarningTape>& b) {
+        b.tags({trigger_tags::Player}).UMBRA_FIELD(RopeCut_Sound).validate(&WarningTape::problem);
+    }
 };
 
 } // namespace umbra

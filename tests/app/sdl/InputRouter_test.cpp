@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Lift{"CancelledByAFocusLoss",
                          {window(SDL_WINDOWEVENT_FOCUS_LOST), window(SDL_WINDOWEVENT_FOCUS_GAINED),
                           finger(SDL_FINGERUP, 1820, 90, 8)}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Walk, ASliderFollowsTheDrag) {
     // The slider spans canvas x 660 to 1260 at y 200.

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"long_word_alone", "a verylongword b", 50, {"a", "verylongword", "b"}},
                     Case{"explicit_breaks_stay", "one \n two", 500, {"one ", " two"}},
                     Case{"empty_line_kept", "a\n\nb", 500, {"a", "", "b"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(FarsiLayout, AStoredFarsiLineKeepsItsFirstWordsTheRightmostOnTheFirstLine) {
     // Logical "one two three" in Farsi: the stored form reads "three two one" left to right.

@@ -31,6 +31,15 @@ public:
     void Count(int n) { journal.push_back(label + ".Count" + std::to_string(n)); }
     void Hide() { other.hide(); }
     void Show() { other.show(); }
+
+    static void describe(ClassBuilder<Probe>& b) {
+        b.UMBRA_FIELD(label)
+            .UMBRA_FIELD(other)
+            .UMBRA_METHOD(Ping)
+            .UMBRA_METHOD(Count)
+            .UMBRA_METHOD(Hide)
+            .UMBRA_METHOD(Show);
+    }
 };
 
 // Starts before every default-order script; its Ping runs only as a delayed call.
@@ -40,23 +49,16 @@ public:
     void awake() override { Probe::journal.push_back(label + ".awake"); }
     void start() override { Probe::journal.push_back(label + ".start"); }
     void Ping() { Probe::journal.push_back(label + ".Ping"); }
+
+    static void describe(ClassBuilder<EarlyProbe>& b) { b.UMBRA_FIELD(label).order(-10).UMBRA_DELAYED(Ping); }
 };
 
 inline const Registry& probeRegistry() {
     static Registry r;
     static const bool done = [] {
         registerEngineComponents(r);
-        r.script<Probe>("Probe")
-            .field("label", &Probe::label)
-            .field("other", &Probe::other)
-            .method("Ping", &Probe::Ping)
-            .method("Count", &Probe::Count)
-            .method("Hide", &Probe::Hide)
-            .method("Show", &Probe::Show);
-        r.script<EarlyProbe>("EarlyProbe")
-            .field("label", &EarlyProbe::label)
-            .order(-10)
-            .delayed("Ping", &EarlyProbe::Ping);
+        r.UMBRA_SCRIPT(Probe);
+        r.UMBRA_SCRIPT(EarlyProbe);
         return true;
     }();
     (void)done;

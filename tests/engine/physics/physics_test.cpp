@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"SolidAreaMeetingTheHerosTrigger",
                  R"({"type": "BoxCollider2D", "isTrigger": true, "size": [1.2, 3], "offset": [0, 1]},)",
                  R"({"type": "BoxCollider2D", "size": [1, 1], "offset": [0, 0.5]})", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 // The hero stands inside the area from the start (no gravity), so every case begins after one enter.
 const char* kStandingScene = R"({"objects": [
@@ -276,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
                        g.game.destroy(g.obj("/Group/Zone"));
                    },
                    {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(PhysicsUnload, LoadingAnotherSceneSendsNoLeaveEvents) {
     auto dir = std::filesystem::temp_directory_path() / fmt::format("umbra-physics-{}", ::getpid());
@@ -345,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 kMovedByScript, ""},
                       MovedCase{"KinematicWithAVelocity", R"({"type": "Body2D", "bodyType": "kinematic"},)",
                                 kMovedByVelocity, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(PhysicsCanvas, ADraggedPieceTouchesItsSlotInTheCanvasWorldAndNeverAWorldArea) {
     PhysicsGame g;
@@ -509,7 +509,7 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"type": "Body2D", "gravityScale": 0.5})", kOneSecondFall},
         GravityCase{"Kinematic", "", R"({"type": "Body2D", "bodyType": "kinematic"})", 0},
         GravityCase{"Static", "", R"({"type": "Body2D", "bodyType": "static"})", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(PhysicsScripts, ForcedContactsReachBothObjectsAndOverlapFollowsTheBoxes) {
     PhysicsGame g;
@@ -606,7 +606,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "size [2, -1] must be positive"},
                       BadField{"GravityNotAPair", R"({"type": "PhysicsWorld", "gravity": 9.81})",
                                "PhysicsWorld.gravity"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace
 

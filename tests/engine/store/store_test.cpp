@@ -556,7 +556,7 @@ TEST_P(StoreBadFileTest, IsMovedAsideByteForByteAndTheRunStartsFresh) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, StoreBadFileTest, ::testing::ValuesIn(kBadFiles),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(StoreTest, ZeroLengthFileIsAValidEmptyStore) {
     writeFile(db, "");

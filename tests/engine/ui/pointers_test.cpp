@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         Touches{"SecondFingerOnAHeldButton", {{0, kRight}, {1, kRight}}, {{1, kRight}}, 0, 1, 0},
         Touches{"SecondFingerOnATappedButton", {{0, kRun}, {1, kRun}}, {{1, kRun}, {0, kRun}}, 1, 0, 0},
         Touches{"TwoHoldsLiftedInEitherOrder", {{0, kRight}, {1, kRun}}, {{0, kRight}, {1, kRun}}, 1, 1, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Pointers, CancellingLetsGoOfEveryPointerWithoutATap) {
     ui.pointerDown(kRight, 0);

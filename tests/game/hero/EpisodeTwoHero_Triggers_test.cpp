@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         ObjectRule{"Dialogue_Box_4", 17, {4}, {5}, Hold::Frozen, {}, {3}},
         ObjectRule{"Untagged", 17, {}, {}, Hold::Kept, {}, {}},
         ObjectRule{"CloserShot", 17, {}, {}, Hold::Kept, {}, {}}),
-    [](const auto& info) { return std::string(info.param.tag) + "_" + std::to_string(info.param.level); });
+    [](const auto& p) { return std::string(p.param.tag) + "_" + std::to_string(p.param.level); });
 
 TEST(EpisodeTwoHeroTriggers, AnEnemyCatchesOnlyAMovingHeroOrOneOutsideAHidingPlace) {
     struct Case {

@@ -1,0 +1,22 @@
+#include "game/chapter_state/SceneArray.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+
+#include <fmt/format.h>
+
+namespace umbra {
+
+std::string_view sceneFieldName(const Script& owner, const void* member) {
+    const ClassInfo* info = owner.classInfo();
+    const FieldInfo* field = info ? info->fieldAt(owner, member) : nullptr;
+    return field ? std::string_view(field->name) : std::string_view("a list");
+}
+
+void reportMissingElement(const Script& owner, const void* list, std::size_t size, int i) {
+    const ClassInfo* info = owner.classInfo();
+    log().error(fmt::format("{} on {}: {} has {} elements, no element {}", info ? info->name : "script",
+                            owner.gameObject().path(), sceneFieldName(owner, list), size, i));
+}
+
+} // namespace umbra
