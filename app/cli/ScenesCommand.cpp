@@ -5,6 +5,7 @@
 #include "engine/core/Registry.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/SceneFormat.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/store/Store.h"
 #include "game/ScriptRegistry.h"
@@ -12,11 +13,14 @@
 #include "game/scene_checks/SceneCoverage.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <array>
 #include <fmt/format.h>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <set>
+#include <sstream>
 
 namespace umbra {
 
@@ -47,7 +51,72 @@ void reportCoverage() {
     std::cout << "both episodes: every piece of the game is placed or kept out with a reason\n";
 }
 
+// Folders stand for every scene file below them, in a stable order.
+std::vector<std::filesystem::path> sceneFiles(const std::vector<std::filesystem::path>& given) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& p : given) {
+        if (!std::filesystem::is_directory(p)) {
+            files.push_back(p);
+            continue;
+        }
+        std::vector<std::filesystem::path> found;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(p))
+            if (e.is_regular_file() && e.path().extension() == ".json") found.push_back(e.path());
+        std::sort(found.begin(), found.end());
+        files.insert(files.end(), found.begin(), found.end());
+    }
+    return files;
+}
+
+// The new text replaces the file only once it is written whole.
+void replaceFile(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::path temp = file;
+    temp += ".formatting";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.close();
+        if (!out) {
+            std::error_code ignored;
+            std::filesystem::remove(temp, ignored);
+            throw SceneError(fmt::format("{}: cannot write the formatted file", file.string()));
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, file, ec);
+    if (ec) {
+        std::filesystem::remove(temp, ec);
+        throw SceneError(fmt::format("{}: cannot replace the file", file.string()));
+    }
+}
+
 } // namespace
+
+int formatSceneFiles(const std::vector<std::filesystem::path>& files, bool checkOnly, std::ostream& err) {
+    int failed = 0;
+    for (const auto& file : sceneFiles(files)) {
+        try {
+            std::ifstream in(file, std::ios::binary);
+            if (!in) throw SceneError(fmt::format("{}: cannot open the scene file", file.string()));
+            std::stringstream buf;
+            buf << in.rdbuf();
+            std::string text = buf.str();
+            std::string formatted = formatSceneText(text, file.string());
+            if (formatted == text) continue;
+            if (checkOnly) {
+                err << fmt::format("{}: not in the scene layout (umbravale scenes --format {})\n",
+                                   file.string(), file.string());
+                ++failed;
+            } else {
+                replaceFile(file, formatted);
+            }
+        } catch (const SceneError& e) {
+            err << e.what() << '\n';
+            ++failed;
+        }
+    }
+    return failed;
+}
 
 std::string checkTriggerTags(const std::vector<std::shared_ptr<GameObject>>& objects, std::string_view file) {
     std::set<std::string, std::less<>> published(kAnsweredAnyway.begin(), kAnsweredAnyway.end());
@@ -91,10 +160,26 @@ std::string checkEpisodeScenes(int episode) {
 
 void addScenesCommand(CLI::App& app) {
     auto check = std::make_shared<bool>(false);
+    auto format = std::make_shared<bool>(false);
+    auto files = std::make_shared<std::vector<std::filesystem::path>>();
     auto* cmd = app.add_subcommand("scenes", "List the build lists of both episodes");
     cmd->add_flag("--check", *check,
-                  "Load every scene and check every reference, binding, field and trigger area tag");
-    cmd->callback([check] {
+                  "Load every scene and check every reference, binding, field and trigger area tag; with "
+                  "--format, only check that the files are formatted");
+    cmd->add_flag("--format", *format,
+                  "Lay out scene files in the one scene layout (every scene file by default)");
+    cmd->add_option("files", *files, "Scene files or folders for --format")->check(CLI::ExistingPath);
+    cmd->callback([check, format, files] {
+        if (!files->empty() && !*format) throw CLI::ValidationError("files", "are taken only with --format");
+        if (*format) {
+            std::vector<std::filesystem::path> given = *files;
+            if (given.empty()) given.push_back(scenesRoot());
+            if (int failed = formatSceneFiles(given, *check, std::cerr); failed > 0) {
+                if (*check) std::cerr << fmt::format("{} scene files failed the layout check\n", failed);
+                throw CLI::RuntimeError(1);
+            }
+            return;
+        }
         for (int e = 1; e <= 2; ++e) {
             if (*check) {
                 std::string problem = checkEpisodeScenes(e);
