@@ -1,3 +1,6 @@
 #include "app/cli/Cli.h"
 
-int main(int argc, char** argv) { return umbra::runCli(argc, argv); }
+// The headless commands: `play` and pictures hand over to the window front end's binary.
+int main(int argc, char** argv) {
+    return umbra::runCli(argc, argv);
+}

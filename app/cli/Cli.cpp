@@ -6,19 +6,21 @@
 #include "app/cli/RunCommand.h"
 #include "app/cli/ScenesCommand.h"
 #include "app/cli/SoundsCommand.h"
-#include "app/sdl/Screenshot.h"
+#include "app/cli/WindowHandOver.h"
 
 #include <CLI/CLI.hpp>
+#include <iostream>
 
 namespace umbra {
 
-int runCli(int argc, char** argv) {
+int runCli(int argc, char** argv, const FrontEnd& frontEnd) {
     CLI::App app("Umbravale: a story-driven 2D horror and puzzle adventure in two episodes");
     app.require_subcommand(1);
     // Scenario pictures go through the window's own drawing code.
-    sdl::installScenarioShooter();
-    addPlayCommand(app);
-    addRunCommand(app);
+    if (frontEnd.shooter) ScenarioRunner::setShooter(frontEnd.shooter);
+    auto handOver = [argv] { return handOverToWindow(argv, std::cerr); };
+    addPlayCommand(app, frontEnd.play, handOver);
+    addRunCommand(app, frontEnd.shooter ? std::function<int()>() : handOver);
     addKeysCommand(app);
     addFarsiCommand(app);
     addScenesCommand(app);

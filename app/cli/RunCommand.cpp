@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <iostream>
 #include <memory>
 
@@ -15,9 +16,15 @@ struct RunArgs {
     RunOptions options;
     bool verbose = false;
 };
+
+bool takesPictures(const Scenario& scenario) {
+    return std::any_of(scenario.lines.begin(), scenario.lines.end(), [](const ScenarioLine& l) {
+        return !l.words.empty() && l.words.front().text == "shot";
+    });
+}
 } // namespace
 
-void addRunCommand(CLI::App& app) {
+void addRunCommand(CLI::App& app, std::function<int()> handOver) {
     auto args = std::make_shared<RunArgs>();
     auto* cmd = app.add_subcommand("run", "Play a scenario headless and print its transcript");
     cmd->add_option("SCENARIO", args->file, "The scenario file")->required()->check(CLI::ExistingFile);
@@ -28,11 +35,15 @@ void addRunCommand(CLI::App& app) {
         ->check(CLI::Range(1, 1000));
     cmd->add_option("--seed", args->options.seed, "Seed of the random draws");
     cmd->add_flag("--verbose", args->verbose, "Echo the game's info and debug lines to stderr");
-    cmd->callback([args] {
+    cmd->callback([args, handOver = std::move(handOver)] {
         if (args->verbose) log().setEchoLevel(LogLevel::Debug);
         try {
+            Scenario scenario = readScenario(args->file);
+            if (handOver && takesPictures(scenario)) {
+                if (int status = handOver(); status != 0) throw CLI::RuntimeError(status);
+            }
             ScenarioRunner runner(args->options, std::cout);
-            runner.run(readScenario(args->file));
+            runner.run(scenario);
             std::cout << "scenario passed\n";
         } catch (const ScenarioError& e) {
             std::cout.flush();

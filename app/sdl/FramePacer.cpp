@@ -12,6 +12,12 @@ double frameInterval(int targetFrameRate, int displayRefreshRate) {
 
 double FramePacer::wait(double interval) {
     using namespace std::chrono;
+    if (!started_) {
+        // The first frame is drawn at once: the window shows as soon as it can.
+        started_ = true;
+        last_ = due_ = Clock::now();
+        return std::clamp(interval, 0.0, kLongestFrame);
+    }
     auto step = duration_cast<Clock::duration>(duration<double>(interval));
     due_ += step;
     Clock::time_point now = Clock::now();
@@ -19,9 +25,9 @@ double FramePacer::wait(double interval) {
         // Too far behind: start counting again from now rather than racing to catch up.
         due_ = now;
     }
-    // Sleep most of the wait and yield the last millisecond, which sleeping overshoots.
-    if (auto ahead = due_ - now; ahead > milliseconds(2))
-        std::this_thread::sleep_for(ahead - milliseconds(1));
+    // Sleep until just before the frame is due and spin only the last moment, which a sleep may
+    // overshoot: a spin of a whole millisecond costs as much CPU as drawing a frame.
+    if (auto ahead = due_ - now; ahead > kSpin) std::this_thread::sleep_for(ahead - kSpin);
     while (Clock::now() < due_)
         std::this_thread::yield();
     now = Clock::now();

@@ -17,13 +17,16 @@ public:
     // A stall longer than this (a dragged window, a debugger) counts as this much game time, so that
     // physics does not run a burst of steps to catch up.
     static constexpr double kLongestFrame = 0.25;
+    // How long before the due time the pacer stops sleeping: more than a sleep's usual overshoot.
+    static constexpr std::chrono::microseconds kSpin{250};
 
     FramePacer() : last_(Clock::now()), due_(last_) {}
     // Waits for the next frame `interval` seconds after the previous one; returns the seconds since
-    // the previous call.
+    // the previous call. The first call returns `interval` at once.
     double wait(double interval);
 
 private:
+    bool started_ = false;
     Clock::time_point last_;
     Clock::time_point due_;
 };

@@ -4,11 +4,14 @@
 #include "app/sdl/FramePacer.h"
 #include "app/sdl/InputRouter.h"
 #include "app/sdl/LaunchLanguage.h"
+#include "app/sdl/RendererChoice.h"
 #include "app/sdl/SceneRenderer.h"
 #include "app/sdl/Screenshot.h"
 #include "app/sdl/SdlError.h"
 #include "app/sdl/SdlLibraries.h"
+#include "app/sdl/WindowSettings.h"
 #include "engine/core/Game.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/Store.h"
 #include "game/ScriptRegistry.h"
@@ -38,22 +41,43 @@ void noDisplay(std::ostream& err, const std::string& why) {
         why);
 }
 
+// How long the window shows that a save was moved aside.
+constexpr double kNoticeSeconds = 10;
+
+std::string movedAsideNotice(const Store& store) {
+    auto aside = store.movedAside();
+    if (!aside) return {};
+    return fmt::format("The save could not be read. It was kept, untouched, as\n{}\nand a new game "
+                       "starts in\n{}",
+                       aside->string(), store.path().string());
+}
+
+// The window's size to remember: in fullscreen, the size it had before.
+void trackWindowedSize(SDL_Window* window, WindowSettings& settings) {
+    settings.fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!settings.fullscreen) SDL_GetWindowSize(window, &settings.width, &settings.height);
+}
+
 // The loop of one run of the game in its window.
-int run(Game& game, SDL_Window* window, const PlayOptions& options, std::ostream& out, std::ostream& err) {
-    // SDL's first renderer that works, accelerated ones first (SDL_RENDER_DRIVER may choose). No
-    // vertical sync: the loop paces itself to the target frame rate.
-    RendererPtr renderer(SDL_CreateRenderer(window, -1, 0));
-    if (!renderer) {
+int run(Game& game, SDL_Window* window, WindowSettings& settings, const PlayOptions& options,
+        std::ostream& out, std::ostream& err) {
+    ChosenRenderer chosen = chooseRenderer(window);
+    if (!chosen.renderer) {
         noDisplay(err, SdlError("a renderer for the window").what());
         return 1;
     }
+    log().info(chosen.description);
+    SDL_Renderer* renderer = chosen.renderer.get();
     AssetFinder finder(game.buildList().dir);
     GlyphCache glyphs;
-    SceneRenderer scene(renderer.get(), glyphs, finder);
+    SceneRenderer scene(renderer, glyphs, finder);
+    std::string notice = movedAsideNotice(game.store());
+    scene.setNotice(notice);
     AudioPlayer audio(err);
     InputRouter input(game);
     FramePacer pacer;
     double played = 0;
+    bool controllers = false;
 
     while (!input.closeRequested() && !game.quitRequested()) {
         double seconds = pacer.wait(frameInterval(game.targetFrameRate(), refreshRate(window)));
@@ -64,13 +88,25 @@ int run(Game& game, SDL_Window* window, const PlayOptions& options, std::ostream
         while (SDL_PollEvent(&e))
             input.handle(e, float(ww), float(wh));
         if (input.closeRequested() || game.quitRequested()) break;
+        if (input.takeFullscreenToggle()) {
+            bool on = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+            SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        }
+        trackWindowedSize(window, settings);
+        if (!notice.empty() && played >= kNoticeSeconds) {
+            notice.clear();
+            scene.setNotice(notice);
+        }
 
         game.frame(seconds);
         audio.sync(game);
         int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer.get(), &w, &h);
+        SDL_GetRendererOutputSize(renderer, &w, &h);
         scene.draw(game, w, h, input.marks());
-        SDL_RenderPresent(renderer.get());
+        SDL_RenderPresent(renderer);
+        // Controllers are looked for once the first frame shows: SDL reports each one found then (and
+        // each one plugged in later) as an added device.
+        if (!controllers) controllers = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 
         if (options.shotAfter && played >= *options.shotAfter) {
             try {
@@ -83,7 +119,9 @@ int run(Game& game, SDL_Window* window, const PlayOptions& options, std::ostream
             out << "saved " << options.shotFile.string() << '\n';
             break;
         }
+        if (options.quitAfter && played >= *options.quitAfter) break;
     }
+    if (controllers) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (!game.quitRequested()) game.quit();
     return 0;
 }
@@ -115,9 +153,20 @@ int playInWindow(const PlayOptions& options, std::ostream& out, std::ostream& er
         noDisplay(err, fmt::format("SDL found only its {} driver", driver));
         return 1;
     }
+    // Pictures and measurements leave the player's window settings as they were.
+    const bool remember = !options.shotAfter && !options.quitAfter;
+    auto settingsFile = windowSettingsPath();
+    WindowSettings settings;
+    if (auto saved = settingsFile ? loadWindowSettings(*settingsFile, err) : std::nullopt; saved && remember)
+        settings = *saved;
+    if (options.size) {
+        settings.width = options.size->width;
+        settings.height = options.size->height;
+    }
     WindowPtr window(SDL_CreateWindow("Umbravale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      options.size.width, options.size.height,
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                      settings.width, settings.height,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                          (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
     if (!window) {
         noDisplay(err, SdlError("a window").what());
         return 1;
@@ -133,7 +182,9 @@ int playInWindow(const PlayOptions& options, std::ostream& out, std::ostream& er
         Game game(gameRegistry(), store, platform, episodeBuildList(options.episode),
                   {std::random_device{}()});
         game.startScene(0);
-        return run(game, window.get(), options, out, err);
+        int status = run(game, window.get(), settings, options, out, err);
+        if (remember && settingsFile) saveWindowSettings(*settingsFile, settings, err);
+        return status;
     } catch (const std::exception& e) {
         // A save that cannot be opened, a scene that does not load, a font that is not installed.
         err << "umbravale play: " << e.what() << '\n';

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/sdl/PlayOptions.h"
+#include "app/cli/PlayOptions.h"
 
 #include <iosfwd>
 

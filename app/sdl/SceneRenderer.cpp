@@ -97,6 +97,7 @@ void SceneRenderer::draw(Game& game, int width, int height, const InputMarks& ma
     post_.apply(postProcessStrength(game), width, height, game.time().frame);
     drawCanvases(game, float(width), float(height), marks);
     drawGuiLabels(game, float(height));
+    if (!notice_.empty()) drawNotice(float(width), float(height));
     text_.endFrame();
     fills_.endFrame();
 }
@@ -105,6 +106,14 @@ void SceneRenderer::worldLabel(const std::string& text, SDL_FPoint centre, float
     int pixels = std::clamp(int(height / 40), 10, 28);
     SDL_FRect box{centre.x - 200, centre.y - float(pixels), 400, float(pixels) * 2};
     text_.draw(text, {"", pixels, 4, true}, box, SDL_Color{255, 255, 255, 235});
+}
+
+void SceneRenderer::drawNotice(float width, float height) {
+    int pixels = std::clamp(int(height / 36), 12, 32);
+    SDL_FRect band{0, height - float(pixels) * 5, width, float(pixels) * 5};
+    fills_.fill(band, SDL_Color{20, 10, 10, 225});
+    SDL_FRect box{band.x + float(pixels), band.y, band.w - float(pixels) * 2, band.h};
+    text_.draw(notice_, {"", pixels, 3, true}, box, SDL_Color{255, 235, 200, 255});
 }
 
 void SceneRenderer::drawWorld(const Game& game, const WorldView& view) {

@@ -10,6 +10,7 @@
 #include "app/sdl/WorldView.h"
 #include "engine/ui/Gui.h"
 
+#include <string>
 #include <vector>
 
 namespace umbra {
@@ -35,6 +36,8 @@ public:
     // One frame into the renderer's target, `width` x `height` output pixels. Runs the scripts'
     // interface draw.
     void draw(Game& game, int width, int height, const InputMarks& marks = {});
+    // A message of the window's own drawn over the game in every frame until it is cleared (empty).
+    void setNotice(std::string text) { notice_ = std::move(text); }
 
 private:
     void drawWorld(const Game& game, const WorldView& view);
@@ -45,6 +48,7 @@ private:
     void drawSlider(const GameObject& o, const SDL_FRect& rect, Color tint, bool hasImage);
     void drawGuiLabels(Game& game, float height);
     void worldLabel(const std::string& text, SDL_FPoint centre, float height);
+    void drawNotice(float width, float height);
 
     SDL_Renderer* renderer_;
     TextRenderer text_;
@@ -52,6 +56,7 @@ private:
     PictureCache pictures_;
     PostEffect post_;
     Gui gui_;
+    std::string notice_;
 };
 
 } // namespace umbra::sdl

@@ -1,6 +1,5 @@
 #include "app/sdl/Screenshot.h"
 
-#include "app/cli/ScenarioRunner.h"
 #include "app/sdl/SdlError.h"
 #include "app/sdl/SdlLibraries.h"
 #include "engine/core/Game.h"
@@ -33,8 +32,8 @@ void saveScreenshot(Game& game, const std::filesystem::path& file, int width, in
     if (IMG_SavePNG(picture.get(), file.c_str()) != 0) throw SdlError("writing " + file.string());
 }
 
-void installScenarioShooter() {
-    ScenarioRunner::setShooter([](Game& game, const std::filesystem::path& file) {
+ScenarioRunner::Shooter scenarioShooter() {
+    return [](Game& game, const std::filesystem::path& file) {
         try {
             SdlLibraries libraries(false);
             GlyphCache glyphs;
@@ -43,7 +42,7 @@ void installScenarioShooter() {
         } catch (const std::runtime_error& e) {
             throw ScenarioError(fmt::format("shot {}: {}", file.string(), e.what()));
         }
-    });
+    };
 }
 
 } // namespace umbra::sdl

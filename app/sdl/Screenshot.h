@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/cli/ScenarioRunner.h"
 #include "app/sdl/AssetFinder.h"
 #include "app/sdl/GlyphCache.h"
 #include "app/sdl/SceneRenderer.h"
@@ -25,7 +26,7 @@ SurfacePtr renderOffscreen(Game& game, int width, int height, const AssetFinder&
 void saveScreenshot(Game& game, const std::filesystem::path& file, int width, int height,
                     const AssetFinder& finder, GlyphCache& glyphs, const InputMarks& marks = {});
 
-// Lets the scenario command `shot NAME.png` draw through the window's drawing code.
-void installScenarioShooter();
+// The scenario command `shot NAME.png`, drawn through the window's drawing code.
+ScenarioRunner::Shooter scenarioShooter();
 
 } // namespace umbra::sdl

@@ -6,16 +6,21 @@
 //
 // A key presses its button as a finger would: key down is a pointer down on it (its pointer-down
 // bindings fire), key up a pointer up (its pointer-up bindings) and, for a touchable button that is
-// still showing, a click. The button must be active to be pressed; where it is on the screen, or
-// whether something covers it, does not matter. When several active objects carry the same tag, the
-// one drawn last (topmost) is pressed.
+// still showing, a click. When several showing objects carry the same tag, the one drawn last
+// (topmost) is pressed. The walk and run buttons need only be showing; the others must be where a
+// finger could press them (not covered at their centre by another panel), so that Esc closes the
+// topmost panel and Enter never presses a button hidden under one.
 //
-//   Right arrow, D       hold "MoveRight"      the hero's hold-to-walk buttons (pointer down/up)
-//   Left arrow, A        hold "MoveLeft"
-//   Shift                "Run"                 the walk/run button
-//   Esc                  "Back", else "Pause"  an open panel's resume or close button, else pause
-//   Enter, Space         the focused button, else "DefaultButton"
-//   Tab / Shift+Tab, Down / Up    move the focus over the touchable buttons showing
+//   key                  controller               presses
+//   Right arrow, D       stick or d-pad right     hold "MoveRight"   the hero's hold-to-walk buttons
+//   Left arrow, A        stick or d-pad left      hold "MoveLeft"
+//   Shift                a shoulder or trigger    "Run"              the walk/run button
+//   Esc                  east (B), Start          "Back", else "Pause": the topmost panel's close
+//                                                 button, else pause
+//   Enter, Space         south (A)                the focused button, else "DefaultButton"
+//   Tab / Shift+Tab,     d-pad down / up (and     move the focus over the buttons a player can see
+//   Down / Up            left / right in menus)   and press; a touch or click drops it
+//   F11, Alt+Enter                                fullscreen on and off
 //
 // Letters go by their place on the keyboard (A and D where a US layout has them).
 namespace umbra::sdl::tags {

@@ -106,7 +106,7 @@ TEST(EpisodeTwoScenes, TheChapterMenuShowsItsButtonsAndLabels) {
 }
 
 TEST(ScenarioShot, TheShotCommandDrawsTheRunningSceneToAPicture) {
-    installScenarioShooter();
+    ScenarioRunner::setShooter(scenarioShooter());
     RunOptions options;
     options.shotsDir = test::tempPath("shots");
     std::ostringstream transcript;

@@ -283,6 +283,151 @@ TEST_F(Walk, ALockedButtonTakesNoClickFromTheMouse) {
     EXPECT_TRUE(fx.script<test::Clicker>("/Counter").clicks.empty());
 }
 
+TEST_F(Walk, AnOpenPanelHidesTheButtonsUnderItFromTheFocusEnterAndEsc) {
+    tap(SDL_SCANCODE_ESCAPE);
+    ASSERT_TRUE(fx.object("/Canvas/Pause_Panel").activeSelf());
+    std::vector<std::string> focusable;
+    for (GameObject* b : input.focusableButtons())
+        focusable.push_back(b->name());
+    // OK and Other lie under the panel; the run and pause buttons beside it stay in reach.
+    EXPECT_EQ(focusable, (std::vector<std::string>{"RunButton", "PauseButton", "Resume"}));
+    tap(SDL_SCANCODE_RETURN);
+    EXPECT_TRUE(fx.script<test::Clicker>("/Counter").clicks.empty());
+    tap(SDL_SCANCODE_ESCAPE);
+    EXPECT_FALSE(fx.object("/Canvas/Pause_Panel").activeSelf());
+    EXPECT_DOUBLE_EQ(fx.game.timeScale(), 1.0);
+}
+
+TEST_F(Walk, AClickOrATouchDropsTheKeyboardFocus) {
+    auto& clicker = fx.script<test::Clicker>("/Counter");
+    for (const SDL_Event& touch : {mouse(SDL_MOUSEBUTTONDOWN, 100, 100), finger(SDL_FINGERDOWN, 100, 100)}) {
+        for (int i = 0; i < 4; ++i) // onto OtherButton
+            send(key(SDL_KEYDOWN, SDL_SCANCODE_TAB));
+        ASSERT_EQ(input.marks().focused->name(), "OtherButton");
+        send(touch);
+        send(touch.type == SDL_MOUSEBUTTONDOWN ? mouse(SDL_MOUSEBUTTONUP, 100, 100)
+                                               : finger(SDL_FINGERUP, 100, 100));
+        EXPECT_EQ(input.marks().focused, nullptr);
+    }
+    tap(SDL_SCANCODE_RETURN);
+    EXPECT_EQ(clicker.clicks, std::vector<int>{1}); // the default button, not the one focused before
+}
+
+TEST_F(Walk, F11AndAltEnterToggleFullscreenWithoutPressingAButton) {
+    EXPECT_FALSE(input.takeFullscreenToggle());
+    tap(SDL_SCANCODE_F11);
+    EXPECT_TRUE(input.takeFullscreenToggle());
+    EXPECT_FALSE(input.takeFullscreenToggle());
+    send(key(SDL_KEYDOWN, SDL_SCANCODE_RETURN, KMOD_LALT));
+    send(key(SDL_KEYUP, SDL_SCANCODE_RETURN, KMOD_LALT));
+    fx.frames(1);
+    EXPECT_TRUE(input.takeFullscreenToggle());
+    EXPECT_TRUE(fx.script<test::Clicker>("/Counter").clicks.empty());
+}
+
+// Synthetic controller events, as SDL sends them for a pad (no device is opened).
+constexpr SDL_JoystickID kPad = 3;
+
+SDL_Event padButton(Uint32 type, SDL_GameControllerButton button) {
+    SDL_Event e{};
+    e.type = type;
+    e.cbutton.which = kPad;
+    e.cbutton.button = Uint8(button);
+    return e;
+}
+
+SDL_Event padAxis(SDL_GameControllerAxis axis, Sint16 value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.which = kPad;
+    e.caxis.axis = Uint8(axis);
+    e.caxis.value = value;
+    return e;
+}
+
+struct PadWalk {
+    const char* name;
+    SDL_Event hold, letGo;
+    float direction;
+};
+
+class PadWalks : public Walk, public testing::WithParamInterface<PadWalk> {};
+
+TEST_P(PadWalks, WalkWhileHeld) {
+    float start = heroX();
+    send(GetParam().hold);
+    fx.frames(30);
+    EXPECT_NEAR((heroX() - start) * GetParam().direction, 1.0f, 0.1f);
+    send(GetParam().letGo);
+    fx.frames(1);
+    float stopped = heroX();
+    fx.frames(10);
+    EXPECT_FLOAT_EQ(heroX(), stopped);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controller, PadWalks,
+    testing::Values(PadWalk{"StickRight", padAxis(SDL_CONTROLLER_AXIS_LEFTX, 30000),
+                            padAxis(SDL_CONTROLLER_AXIS_LEFTX, 2000), 1},
+                    PadWalk{"StickLeft", padAxis(SDL_CONTROLLER_AXIS_LEFTX, -30000),
+                            padAxis(SDL_CONTROLLER_AXIS_LEFTX, 0), -1},
+                    PadWalk{"DpadRight",
+                            padButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_RIGHT),
+                            padButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_RIGHT), 1},
+                    PadWalk{"DpadLeft", padButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT),
+                            padButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_LEFT), -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Walk, AStickNearTheLineDoesNotStutterAndAnUnpluggedPadLetsGo) {
+    float start = heroX();
+    send(padAxis(SDL_CONTROLLER_AXIS_LEFTX, 17000));
+    send(padAxis(SDL_CONTROLLER_AXIS_LEFTX, 14000)); // below the press point, above the let-go point
+    fx.frames(30);
+    EXPECT_NEAR(heroX() - start, 1.0f, 0.1f);
+    SDL_Event removed{};
+    removed.type = SDL_CONTROLLERDEVICEREMOVED;
+    removed.cdevice.which = kPad;
+    send(removed);
+    fx.frames(1);
+    float stopped = heroX();
+    fx.frames(10);
+    EXPECT_FLOAT_EQ(heroX(), stopped);
+    EXPECT_TRUE(input.marks().pressed.empty());
+}
+
+TEST_F(Walk, ThePadRunsPressesPausesAndMovesTheFocus) {
+    auto padTap = [&](SDL_GameControllerButton b) {
+        send(padButton(SDL_CONTROLLERBUTTONDOWN, b));
+        send(padButton(SDL_CONTROLLERBUTTONUP, b));
+        fx.frames(1);
+    };
+    padTap(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+    EXPECT_EQ(fx.script<Walker>("/Hero").RunningNumber, 2);
+    send(padAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767));
+    send(padAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0));
+    fx.frames(1);
+    EXPECT_EQ(fx.script<Walker>("/Hero").RunningNumber, 1);
+
+    auto& clicker = fx.script<test::Clicker>("/Counter");
+    padTap(SDL_CONTROLLER_BUTTON_A); // the default button
+    padTap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    EXPECT_EQ(input.marks().focused->name(), "RunButton");
+    padTap(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    padTap(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    EXPECT_EQ(input.marks().focused->name(), "OkButton");
+    padTap(SDL_CONTROLLER_BUTTON_A); // the focused one
+    EXPECT_EQ(clicker.clicks, (std::vector<int>{1, 1}));
+
+    padTap(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_DOUBLE_EQ(fx.game.timeScale(), 0.001);
+    padTap(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_DOUBLE_EQ(fx.game.timeScale(), 1.0);
+    padTap(SDL_CONTROLLER_BUTTON_B); // with nothing open, east pauses as Start and Esc do
+    EXPECT_DOUBLE_EQ(fx.game.timeScale(), 0.001);
+    padTap(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_DOUBLE_EQ(fx.game.timeScale(), 1.0);
+}
+
 TEST(WindowFocus, LosingFocusCommitsTheStoreLetsGoOfHeldKeysAndTellsTheScripts) {
     auto file = test::tempPath("focus.db");
     std::filesystem::remove(file);

@@ -43,10 +43,10 @@ INSTANTIATE_TEST_SUITE_P(Sizes, WindowSizes,
                                          SizeCase{"99999x10", 0, 0}, SizeCase{" 640x480", 0, 0}));
 
 TEST(ShotDelay, IsANumberOfSecondsZeroOrMore) {
-    EXPECT_DOUBLE_EQ(parseShotDelay("2.5"), 2.5);
-    EXPECT_DOUBLE_EQ(parseShotDelay("0"), 0);
+    EXPECT_DOUBLE_EQ(parseSeconds("2.5"), 2.5);
+    EXPECT_DOUBLE_EQ(parseSeconds("0"), 0);
     for (const char* bad : {"-1", "soon", "", "1s", "nan", "inf"})
-        EXPECT_THROW(parseShotDelay(bad), std::invalid_argument) << bad;
+        EXPECT_THROW(parseSeconds(bad), std::invalid_argument) << bad;
 }
 
 int cli(std::vector<std::string> args) {

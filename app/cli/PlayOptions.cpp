@@ -1,11 +1,11 @@
-#include "app/sdl/PlayOptions.h"
+#include "app/cli/PlayOptions.h"
 
 #include <charconv>
 #include <cmath>
 #include <fmt/format.h>
 #include <string>
 
-namespace umbra::sdl {
+namespace umbra {
 
 namespace {
 constexpr int kLargestSide = 16384;
@@ -30,7 +30,7 @@ WindowSize parseWindowSize(std::string_view text) {
     return size;
 }
 
-double parseShotDelay(std::string_view text) {
+double parseSeconds(std::string_view text) {
     std::string s(text);
     std::size_t used = 0;
     double seconds = -1;
@@ -41,8 +41,8 @@ double parseShotDelay(std::string_view text) {
     }
     if (used != s.size() || s.empty() || !std::isfinite(seconds) || seconds < 0)
         throw std::invalid_argument(
-            fmt::format("takes SECONDS of play (0 or more) and a PNG path, not \"{}\"", text));
+            fmt::format("takes SECONDS of play, a number 0 or more, not \"{}\"", text));
     return seconds;
 }
 
-} // namespace umbra::sdl
+} // namespace umbra

@@ -1,0 +1,81 @@
+#include "app/sdl/WindowSettings.h"
+
+#include <cstdlib>
+#include <fmt/format.h>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+namespace umbra::sdl {
+
+namespace {
+constexpr int kLargestSide = 16384;
+
+int side(const nlohmann::json& j, const char* key, int fallback) {
+    if (!j.contains(key)) return fallback;
+    const auto& v = j.at(key);
+    if (!v.is_number_integer() || v.get<long long>() < 1 || v.get<long long>() > kLargestSide)
+        throw std::invalid_argument(
+            fmt::format("\"{}\" must be a whole number of pixels, 1 to {}", key, kLargestSide));
+    return v.get<int>();
+}
+} // namespace
+
+std::optional<std::filesystem::path> windowSettingsPath() {
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME");
+        xdg && *xdg && std::filesystem::path(xdg).is_absolute())
+        return std::filesystem::path(xdg) / "umbravale" / "window.json";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".config" / "umbravale" / "window.json";
+    return std::nullopt;
+}
+
+std::optional<WindowSettings> loadWindowSettings(const std::filesystem::path& file, std::ostream& err) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return std::nullopt;
+    try {
+        if (!std::filesystem::is_regular_file(file)) throw std::invalid_argument("not a regular file");
+        std::ifstream in(file);
+        if (!in) throw std::invalid_argument("cannot be read");
+        nlohmann::json j = nlohmann::json::parse(in);
+        if (!j.is_object()) throw std::invalid_argument("not a JSON object");
+        WindowSettings s;
+        s.width = side(j, "width", s.width);
+        s.height = side(j, "height", s.height);
+        if (j.contains("fullscreen")) {
+            if (!j.at("fullscreen").is_boolean())
+                throw std::invalid_argument("\"fullscreen\" must be true or false");
+            s.fullscreen = j.at("fullscreen").get<bool>();
+        }
+        return s;
+    } catch (const std::exception& e) {
+        err << fmt::format("umbravale play: window settings {} ignored: {}\n", file.string(), e.what());
+        return std::nullopt;
+    }
+}
+
+void saveWindowSettings(const std::filesystem::path& file, const WindowSettings& s, std::ostream& err) {
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    std::filesystem::path temp = file;
+    temp += ".new";
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        out << nlohmann::json{{"width", s.width}, {"height", s.height}, {"fullscreen", s.fullscreen}}.dump()
+            << '\n';
+        out.close();
+        if (!out) {
+            err << fmt::format("umbravale play: cannot write the window settings {}\n", temp.string());
+            std::filesystem::remove(temp, ec);
+            return;
+        }
+    }
+    std::filesystem::rename(temp, file, ec);
+    if (ec) {
+        err << fmt::format("umbravale play: cannot write the window settings {}: {}\n", file.string(),
+                           ec.message());
+        std::filesystem::remove(temp, ec);
+    }
+}
+
+} // namespace umbra::sdl
