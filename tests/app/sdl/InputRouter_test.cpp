@@ -376,7 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
                             padButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_RIGHT), 1},
                     PadWalk{"DpadLeft", padButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT),
                             padButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_LEFT), -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<PadWalk>& walk) { return std::string(walk.param.name); });
 
 TEST_F(Walk, AStickNearTheLineDoesNotStutterAndAnUnpluggedPadLetsGo) {
     float start = heroX();
