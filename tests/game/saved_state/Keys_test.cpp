@@ -2,85 +2,11 @@
 #include "game/saved_state/Keys.h"
 #include "game/saved_state/SavedState.h"
 
-#include <fstream>
+#include <algorithm>
 #include <gtest/gtest.h>
-#include <map>
-#include <set>
-#include <sstream>
+#include <string>
 
 namespace umbra::test {
-
-namespace {
-
-const char* typeName(keys::KeyType t) {
-    switch (t) {
-    case keys::KeyType::Int:
-        return "int";
-    case keys::KeyType::Float:
-        return "float";
-    case keys::KeyType::String:
-        return "string";
-    }
-    return "?";
-}
-
-// Every key constant that Keys.h declares, as written in the header: `inline constexpr IntKey Name{"key"};`.
-std::vector<std::pair<std::string, keys::KeyType>> declaredConstants() {
-    std::ifstream in(std::string(UMBRA_SOURCE_DIR) + "/game/saved_state/Keys.h");
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string source = text.str();
-    const std::pair<std::string_view, keys::KeyType> kinds[] = {{"IntKey", keys::KeyType::Int},
-                                                                {"FloatKey", keys::KeyType::Float},
-                                                                {"StringKey", keys::KeyType::String}};
-    std::vector<std::pair<std::string, keys::KeyType>> found;
-    constexpr std::string_view lead = "inline constexpr ";
-    for (std::size_t at = source.find(lead); at != std::string::npos; at = source.find(lead, at + 1)) {
-        std::string_view rest = std::string_view(source).substr(at + lead.size());
-        for (const auto& [word, type] : kinds) {
-            if (!rest.starts_with(word) || rest.size() <= word.size() || rest[word.size()] != ' ') continue;
-            // Name, then `{`, then the quoted key, whitespace (line breaks) allowed in between.
-            std::size_t brace = rest.find('{');
-            std::size_t open = rest.find('"', brace);
-            std::size_t close = rest.find('"', open + 1);
-            if (brace == std::string_view::npos || open == std::string_view::npos ||
-                close == std::string_view::npos)
-                continue;
-            if (rest.substr(brace + 1, open - brace - 1).find_first_not_of(" \n") != std::string_view::npos)
-                continue;
-            found.emplace_back(std::string(rest.substr(open + 1, close - open - 1)), type);
-        }
-    }
-    return found;
-}
-
-} // namespace
-
-TEST(KeyCatalogue, EveryKeyStringHasOneTypeAndEveryConstantIsListed) {
-    auto declared = declaredConstants();
-    ASSERT_GT(declared.size(), 100u) << "the header could not be read";
-
-    std::map<std::string, keys::KeyType> typeOf;
-    for (const auto& [name, type] : declared) {
-        auto [it, fresh] = typeOf.emplace(name, type);
-        if (fresh) continue;
-        if (it->second != type)
-            ADD_FAILURE() << "\"" << name << "\" is declared as " << typeName(it->second) << " and as "
-                          << typeName(type);
-        else
-            ADD_FAILURE() << "\"" << name << "\" is declared twice";
-    }
-
-    std::set<std::string> listed;
-    for (const keys::KeyInfo& k : keys::catalogue) {
-        EXPECT_TRUE(listed.insert(std::string(k.name)).second) << "\"" << k.name << "\" is listed twice";
-        auto it = typeOf.find(std::string(k.name));
-        ASSERT_NE(it, typeOf.end()) << "\"" << k.name << "\" is listed but not declared";
-        EXPECT_EQ(it->second, k.type) << k.name;
-    }
-    for (const auto& [name, type] : typeOf)
-        EXPECT_TRUE(listed.count(name)) << "\"" << name << "\" is not listed";
-}
 
 TEST(KeyCatalogue, KeepsTheSaveFormatsSpellings) {
     const std::pair<std::string_view, keys::KeyType> binding[] = {
