@@ -136,6 +136,26 @@ void buildingAmbient2(Canvas& c) {
                .q = 12});
 }
 
+// The old mansion: wind pressing on the walls, a clock somewhere, the house settling and groaning.
+void mansionAmbience(Canvas& c) {
+    bed(c, Pass::Band, 260, 0.4f, 1.0 / 6, 0.7, 1.2);
+    c.add({.length = c.seconds(), .freq = 49, .gain = 0.15f, .pulseHz = 1.0 / 12, .pulse = 0.5});
+    for (int i = 0; i < int(c.seconds()); ++i)
+        tick(c, i + 0.5, i % 2 ? 1900 : 1700, 0.04f);
+    for (double t : {2.2, 7.4, 9.9})
+        c.add({.shape = Shape::Noise,
+               .at = t,
+               .length = 1.1,
+               .gain = 0.2f,
+               .pan = float(c.random(-0.8, 0.8)),
+               .attack = 0.2,
+               .release = 0.5,
+               .pass = Pass::Band,
+               .cutoff = c.random(350, 500),
+               .cutoffTo = c.random(600, 800),
+               .q = 14});
+}
+
 } // namespace
 
 void addAmbience(std::vector<Recipe>& book) {
@@ -150,6 +170,7 @@ void addAmbience(std::vector<Recipe>& book) {
                                 {"level5_sea", 12, true, outside, 0.45f, level5Sea},
                                 {"buidlingambient_1_sound", 12, true, inside, 0.3f, buildingAmbient1},
                                 {"buidlingambient_2_sound", 12, true, inside, 0.4f, buildingAmbient2},
+                                {"mansion_ambience", 12, true, inside, 0.35f, mansionAmbience},
                             });
 }
 

@@ -1,6 +1,8 @@
 #include "app/synth/recipes/Kit.h"
 #include "app/synth/recipes/Recipes.h"
 
+#include <utility>
+
 namespace umbra::synth {
 
 using namespace kit;
@@ -34,7 +36,7 @@ void footstepsRun(Canvas& c) {
     walk(c, 0.45);
 }
 
-// A frightened breath: a quick inhale through the mouth and a longer, shaky exhale.
+// A frightened breath: a quick inhale through the mouth and a longer, shaky exhale, both dull.
 void breath(Canvas& c) {
     c.add({.shape = Shape::Noise,
            .at = 0.1,
@@ -42,29 +44,40 @@ void breath(Canvas& c) {
            .gain = 0.4f,
            .attack = 0.5,
            .release = 0.3,
-           .pass = Pass::Band,
-           .cutoff = 1000,
-           .cutoffTo = 1700,
-           .q = 1.5});
+           .pass = Pass::Low,
+           .cutoff = 1300,
+           .cutoffTo = 2100,
+           .q = 1.4});
     c.add({.shape = Shape::Noise,
            .at = 1.5,
            .length = 1.7,
            .gain = 0.45f,
            .attack = 0.15,
            .release = 0.9,
-           .pass = Pass::Band,
-           .cutoff = 900,
-           .cutoffTo = 550,
+           .pass = Pass::Low,
+           .cutoff = 1100,
+           .cutoffTo = 650,
            .q = 1.2,
            .pulseHz = 7,
            .pulse = 0.35});
 }
 
-// Lub-dub, at 75 beats a minute: two low blows, the second lighter.
+// Lub-dub, at 75 beats a minute: two low blows, the second lighter, with enough body above the
+// sub to be felt on small speakers too.
 void heartbeat(Canvas& c) {
-    thump(c, 0, 70, 38, 0.9f, 0.07);
-    hiss(c, 0, 0.1, Pass::Low, 120, 0.3f, 0.003, 0.03);
-    thump(c, 0.28, 62, 36, 0.6f, 0.06);
+    for (auto [at, gain] : {std::pair{0.0, 0.9f}, std::pair{0.28, 0.6f}}) {
+        thump(c, at, 70, 38, gain, 0.07);
+        c.add({.shape = Shape::Triangle,
+               .at = at,
+               .length = 0.2,
+               .freq = 150,
+               .glideTo = 90,
+               .gain = gain * 0.3f,
+               .attack = 0.004,
+               .decay = 0.04,
+               .release = 0.03});
+        hiss(c, at, 0.1, Pass::Low, 300, gain * 0.3f, 0.003, 0.03);
+    }
 }
 
 // A human scream made of a buzzing source through the vowel's resonances, rising and breaking.

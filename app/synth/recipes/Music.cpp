@@ -90,6 +90,21 @@ void zorevVideoMusic(Canvas& c) {
            .pulse = 0.8});
 }
 
+// Episode two's chapter menu: felt-piano chords in E minor (Em, C, Am, B) under a breath of strings,
+// one high note left hanging over each.
+void chapterMenuMusic(Canvas& c) {
+    const int chords[4][3] = {{40, 47, 55}, {36, 43, 52}, {33, 45, 48}, {35, 42, 51}};
+    const int top[4] = {79, 76, 76, 78};
+    for (int i = 0; i < 4; ++i) {
+        double at = i * 5.0;
+        pad(c, at, 5.6, {chords[i][0] + 12, chords[i][2]}, 0.035f, 600);
+        for (int n = 0; n < 3; ++n)
+            pluck(c, at + n * 0.12, chords[i][n], 0.18f, 0.9);
+        bell(c, at + 2.5, top[i], 0.08f, 2.2, i % 2 ? 0.4f : -0.4f);
+    }
+    drone(c, 28, 0.08f, 0.05);
+}
+
 // Episode one's opening: a low drone and a swelling cloud, waiting.
 void creepyLoading(Canvas& c) {
     drone(c, 36, 0.15f, 0.125);
@@ -118,6 +133,7 @@ void addMusic(std::vector<Recipe>& book) {
                                 {"creepy_music", 16, true, hall, 0.45f, creepyMusic},
                                 {"zorev_video_music", 16, true, hall, 0.5f, zorevVideoMusic},
                                 {"creepy_loading", 8, true, hall, 0.45f, creepyLoading},
+                                {"chapter_menu_music", 20, true, hall, 0.45f, chapterMenuMusic},
                                 {"game_over_music", 6, false, hall, 0.6f, gameOverMusic},
                             });
 }
