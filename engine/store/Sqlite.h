@@ -24,14 +24,22 @@ std::string errorText(sqlite3* db, int rc);
 // Prepares one constant statement (never built from data). Returns null and sets rc on failure.
 Statement prepare(sqlite3* db, std::string_view sql, int& rc);
 
-// Errors that say the file is busy or the machine short of something, not that the file is bad.
-inline bool isTransient(int rc) {
+// Errors that come from around the file (the disk, the folder, the locks, the machine), not from its
+// contents: a good save can meet any of them, so none of them is a reason to move a file aside.
+inline bool isEnvironmental(int rc) {
     switch (rc & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
     case SQLITE_NOMEM:
     case SQLITE_FULL:
     case SQLITE_INTERRUPT:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_AUTH:
+    case SQLITE_NOLFS:
+    case SQLITE_PROTOCOL:
         return true;
     default:
         return false;

@@ -1,10 +1,12 @@
 #include "engine/store/Store.h"
 
 #include "engine/core/Log.h"
+#include "engine/store/FolderLock.h"
 #include "engine/store/StoreDatabase.h"
 #include "engine/store/StoreFile.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -20,6 +22,26 @@ namespace fs = std::filesystem;
 using store_detail::Database;
 using store_detail::Inspection;
 
+namespace {
+
+// A FIFO would block the open and a device would be read or renamed: the store touches nothing that is
+// not a regular file (or a link to one), or absent.
+void refuseIfNotARegularFile(const fs::path& p) {
+    std::error_code ec;
+    const fs::file_status st = fs::status(p, ec);
+    if (!fs::exists(st) || fs::is_regular_file(st)) return;
+    const char* what = fs::is_directory(st)        ? "a folder"
+                       : fs::is_fifo(st)           ? "a FIFO"
+                       : fs::is_character_file(st) ? "a character device"
+                       : fs::is_block_file(st)     ? "a block device"
+                       : fs::is_socket(st)         ? "a socket"
+                                                   : "not a regular file";
+    throw StoreError(fmt::format("cannot open the store {}: {} is {}, not a save file; it was left as it is",
+                                 p.string(), p.string(), what));
+}
+
+} // namespace
+
 Store::Store(fs::path path) : path_(std::move(path)) {
     if (path_ == kMemoryPath) {
         inMemory_ = true;
@@ -34,9 +56,11 @@ Store::Store(fs::path path) : path_(std::move(path)) {
             throw StoreError(fmt::format("cannot create the folder {} for the store {}: {}",
                                          path_.parent_path().string(), path_.string(), ec.message()));
     }
-    if (fs::is_directory(path_, ec))
-        throw StoreError(fmt::format("cannot open the store {}: it is a folder", path_.string()));
+    refuseIfNotARegularFile(path_);
+    for (const char* companion : {"-wal", "-shm", "-journal"})
+        refuseIfNotARegularFile(path_.string() + companion);
 
+    const store_detail::FolderLock lock(path_.parent_path(), path_, kLaunchLockTimeoutMs);
     std::vector<std::pair<std::string, Value>> rows;
     const bool fileExists = fs::exists(fs::symlink_status(path_, ec));
     if (!fileExists && store_detail::hasCompanions(path_)) {
@@ -81,7 +105,7 @@ Store::Store(Store&& other) noexcept
     : path_(std::move(other.path_)), movedAside_(std::exchange(other.movedAside_, std::nullopt)),
       inMemory_(other.inMemory_), map_(std::move(other.map_)), dirty_(std::move(other.dirty_)),
       cleared_(std::exchange(other.cleared_, false)), unsynced_(std::exchange(other.unsynced_, false)),
-      db_(std::move(other.db_)) {
+      db_(std::move(other.db_)), failures_(other.failures_) {
     other.map_.clear();
     other.dirty_.clear();
 }
@@ -96,6 +120,7 @@ void Store::swap(Store& other) noexcept {
     swap(cleared_, other.cleared_);
     swap(unsynced_, other.unsynced_);
     swap(db_, other.db_);
+    swap(failures_, other.failures_);
 }
 
 Store& Store::operator=(Store&& other) noexcept {
@@ -231,12 +256,14 @@ bool Store::commit(Durability d) {
     ok = ok && db_->commit();
     if (!ok) {
         db_->rollback();
-        log().error(fmt::format("store {}: could not save {} change(s), kept for the next try: {}",
-                                path_.string(), dirty_.size() + (cleared_ ? 1 : 0), db_->error()));
+        failures_.failed(std::chrono::steady_clock::now(), fmt::format("store {}", path_.string()),
+                         fmt::format("could not save {} change(s), kept for the next try: {}",
+                                     dirty_.size() + (cleared_ ? 1 : 0), db_->error()));
     }
     if (full && !db_->setSynchronousFull(false))
         log().error(fmt::format("store {}: {}", path_.string(), db_->error()));
     if (!ok) return false;
+    failures_.succeeded(fmt::format("store {}", path_.string()));
     markClean();
     unsynced_ = !full; // a synced WAL commit syncs every frame before it too
     return true;

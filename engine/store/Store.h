@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/store/FailureReport.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -30,7 +32,8 @@ namespace store_detail {
 class Database;
 }
 
-// The persistent store of saved keys, the game's only save format: key -> one value of type int32, float32 or string.
+// The persistent store of saved keys, the game's only save format: key -> one value of type int32, float32 or
+// string.
 //
 // Reads are answered from an in-memory hash map, never from the disk. Writes change the map at once and
 // are remembered as pending; commit() writes the pending keys in one SQLite transaction. The file is an
@@ -47,6 +50,8 @@ public:
     static constexpr int kSchemaVersion = 1;
     // How long an SQLite call waits on a lock held by another process before it reports busy.
     static constexpr int kBusyTimeoutMs = 1000;
+    // How long a launch waits for another one that is judging or creating the same store.
+    static constexpr int kLaunchLockTimeoutMs = 10000;
     static constexpr std::string_view kMemoryPath = ":memory:";
 
     // Opens the store at `path`, creating the file and its folders if absent; ":memory:" keeps nothing
@@ -55,10 +60,14 @@ public:
     // byte for byte, with its -wal and -shm companions, to the first free name
     // "<path>.unreadable-YYYYmmdd-HHMMSS[-N]"; a warning naming both paths is logged and a fresh store
     // is created at `path`. movedAside() then returns the new name.
-    // Throws StoreError, naming the path and the reason, when no store can be opened at `path`: the
-    // folder or file cannot be created, the file cannot be moved aside, or the file is locked by
-    // another process for longer than kBusyTimeoutMs (a locked file is in use, not unreadable, and
-    // is never moved aside).
+    // Only a file whose contents prove it is not a store of ours is moved aside. Throws StoreError,
+    // naming the path and the reason, and touches no file, when no store can be opened at `path`: the
+    // folder or file cannot be created or read (permission, full disk, I/O error, a -wal or -shm that
+    // cannot be opened), the path is not a regular file (a FIFO, a device, a folder), the file cannot
+    // be moved aside, or the file is locked by another process for longer than kBusyTimeoutMs (a
+    // locked file is in use, not unreadable).
+    // Launches at once on one path take turns (a lock on the folder) to judge, move aside and create
+    // the file: the second one opens the store the first created.
     explicit Store(std::filesystem::path path);
 
     // A moved-from Store holds nothing and commits nothing; it may only be destroyed or assigned to.
@@ -94,8 +103,9 @@ public:
     // and the clear() if any). Nothing pending: returns true at once, without I/O (Durability::Full
     // still syncs what earlier Normal commits left unsynced, through a WAL checkpoint).
     // On a failure (I/O error, disk full, busy) the transaction is rolled back, the previous save stays
-    // intact on disk, an error naming the path and SQLite's reason is logged, the changes stay pending
-    // for the next commit, and it returns false. Never throws.
+    // intact on disk, the changes stay pending for the next commit, and it returns false. Never throws.
+    // The first failure of a run logs an error naming the path and SQLite's reason; later ones log at
+    // most once a minute with their count, and the first success after them says so.
     bool commit(Durability d = Durability::Normal);
     // True when writes or a clear() wait for a commit.
     bool pending() const { return cleared_ || !dirty_.empty(); }
@@ -138,6 +148,7 @@ private:
     bool cleared_ = false;                       // clear() was called since the last commit
     bool unsynced_ = false;                      // a Normal commit succeeded since the last full sync
     std::unique_ptr<store_detail::Database> db_; // null for ":memory:" and after a move
+    store_detail::FailureReport failures_;
 };
 
 // $XDG_DATA_HOME/umbravale/episode<N>.db when XDG_DATA_HOME is set to an absolute path, else

@@ -2,15 +2,22 @@
 
 #include "engine/core/Log.h"
 
+#include <chrono>
 #include <cmath>
+#include <cstring>
 #include <fmt/format.h>
+#include <thread>
 #include <utility>
 
 namespace umbra::store_detail {
 
 std::string errorText(sqlite3* db, int rc) {
-    const char* msg =
-        (db != nullptr && sqlite3_extended_errcode(db) == rc) ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    const bool fromDb = db != nullptr && sqlite3_extended_errcode(db) == rc;
+    const char* msg = fromDb ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    // For the errors of the disk and the folder, the system's reason ("No space left on device",
+    // "Permission denied") is what tells the player what to fix.
+    const int sys = fromDb && isEnvironmental(rc) ? sqlite3_system_errno(db) : 0;
+    if (sys != 0) return fmt::format("{}: {} (SQLite code {})", msg, std::strerror(sys), rc);
     return fmt::format("{} (SQLite code {})", msg, rc);
 }
 
@@ -65,7 +72,14 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& path) {
         Statement mode = prepare(raw, "PRAGMA journal_mode=WAL", rc);
         if (!mode)
             throw StoreError(fmt::format("cannot open the store {}: {}", pathText, errorText(raw, rc)));
-        rc = sqlite3_step(mode.get());
+        // Switching a new file to WAL needs a lock that SQLite does not wait for through the busy
+        // handler: another launch creating the same store at this moment makes it answer busy at once.
+        const auto giveUp =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(Store::kBusyTimeoutMs);
+        while ((rc = sqlite3_step(mode.get())) == SQLITE_BUSY && std::chrono::steady_clock::now() < giveUp) {
+            sqlite3_reset(mode.get());
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         if (rc != SQLITE_ROW)
             throw StoreError(fmt::format("cannot open the store {}: {}", pathText, errorText(raw, rc)));
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(mode.get(), 0));

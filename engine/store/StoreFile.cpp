@@ -11,8 +11,11 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <limits>
+#include <optional>
 #include <set>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace umbra::store_detail {
 
@@ -28,7 +31,7 @@ Inspection verdict(Kind kind, std::string reason) {
 }
 
 Inspection sqliteFailure(sqlite3* db, int rc) {
-    Inspection r = verdict(isTransient(rc) ? Kind::Unavailable : Kind::Unreadable, errorText(db, rc));
+    Inspection r = verdict(isEnvironmental(rc) ? Kind::Unavailable : Kind::Unreadable, errorText(db, rc));
     r.sqliteCode = rc;
     return r;
 }
@@ -48,23 +51,37 @@ std::string oneLine(std::string text) {
 }
 
 // A file that is not empty and does not start with SQLite's header is judged without SQLite, which
-// would otherwise read a -wal file beside it and rebuild the -shm index.
-bool hasSqliteHeader(const std::filesystem::path& path, std::string& reason) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) {
-        reason = fmt::format("cannot read it: {}", std::strerror(errno));
-        return false;
+// would otherwise read a -wal file beside it and rebuild the -shm index. Returns the verdict when the
+// header decides it, or nothing when SQLite should judge the file. A file that cannot be read says
+// nothing of its contents; neither does one that is not a regular file, which is never touched.
+std::optional<Inspection> judgeHeader(const std::filesystem::path& path) {
+    // O_NONBLOCK: opening a FIFO must not wait for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return verdict(Kind::Unavailable, fmt::format("cannot read it: {}", std::strerror(errno)));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return verdict(Kind::Unavailable, "it is not a regular file");
     }
     static constexpr char kMagic[] = "SQLite format 3"; // with its NUL: 16 bytes
     char head[sizeof kMagic] = {};
-    const std::size_t got = std::fread(head, 1, sizeof head, f);
-    std::fclose(f);
-    if (got == 0) return true; // zero-length: SQLite reads it as an empty database
-    if (got < sizeof head || std::memcmp(head, kMagic, sizeof head) != 0) {
-        reason = "not an SQLite database (no SQLite header)";
-        return false;
+    ssize_t got = 0;
+    while (got < ssize_t(sizeof head)) {
+        const ssize_t n = ::read(fd, head + got, sizeof head - std::size_t(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int err = errno;
+            ::close(fd);
+            return verdict(Kind::Unavailable, fmt::format("cannot read it: {}", std::strerror(err)));
+        }
+        if (n == 0) break;
+        got += n;
     }
-    return true;
+    ::close(fd);
+    if (got == 0) return std::nullopt; // zero-length: SQLite reads it as an empty database
+    if (got < ssize_t(sizeof head) || std::memcmp(head, kMagic, sizeof head) != 0)
+        return verdict(Kind::Unreadable, "not an SQLite database (no SQLite header)");
+    return std::nullopt;
 }
 
 // Runs a statement returning one integer row.
@@ -245,9 +262,9 @@ void recover(const std::filesystem::path& path) {
 } // namespace
 
 Inspection inspect(const std::filesystem::path& path) {
-    if (std::string reason; !hasSqliteHeader(path, reason)) return verdict(Kind::Unreadable, reason);
+    if (auto decided = judgeHeader(path)) return *decided;
     Inspection result = inspectReadOnly(path);
-    if (result.kind == Kind::Unreadable && (result.sqliteCode & 0xff) == SQLITE_READONLY) {
+    if (result.kind == Kind::Unavailable && (result.sqliteCode & 0xff) == SQLITE_READONLY) {
         recover(path);
         result = inspectReadOnly(path);
     }

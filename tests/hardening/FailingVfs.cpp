@@ -35,6 +35,7 @@ int close(sqlite3_file* f) {
     return m(f)->xClose(real(f));
 }
 int read(sqlite3_file* f, void* p, int n, sqlite3_int64 off) {
+    if (instance->readError != 0) return instance->readError;
     return m(f)->xRead(real(f), p, n, off);
 }
 int truncate(sqlite3_file* f, sqlite3_int64 size) {
@@ -62,6 +63,7 @@ int deviceCharacteristics(sqlite3_file* f) {
     return m(f)->xDeviceCharacteristics(real(f));
 }
 int shmMap(sqlite3_file* f, int pg, int sz, int extend, void volatile** pp) {
+    if (instance->shmError != 0) return instance->shmError;
     return m(f)->xShmMap(real(f), pg, sz, extend, pp);
 }
 int shmLock(sqlite3_file* f, int offset, int n, int flags) {

@@ -120,6 +120,69 @@ TEST_F(StoreFaults, AFullDiskAtLaunchNeverMovesAGoodSaveAside) {
     EXPECT_EQ(Store(db).getInt("LevelSave"), 12);
 }
 
+// Faults of the disk or of the -shm index at launch say nothing about the save: it stays where it is,
+// and the error names the store.
+struct LaunchFault {
+    const char* name;
+    int FailingVfs::*knob;
+    int code;
+};
+
+class StoreLaunchFaults : public StoreFaults, public ::testing::WithParamInterface<LaunchFault> {};
+
+TEST_P(StoreLaunchFaults, LeaveAGoodSaveWhereItIsAndSayWhatIsWrong) {
+    {
+        Store store(db);
+        store.setInt("LevelSave", 12);
+    }
+    {
+        FailingVfs vfs;
+        vfs.*GetParam().knob = GetParam().code;
+        try {
+            Store store(db);
+            ADD_FAILURE() << "the store opened through a failing disk";
+        } catch (const StoreError& e) {
+            EXPECT_NE(std::string(e.what()).find(db.string()), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("I/O error"), std::string::npos) << e.what();
+        }
+    }
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename().string().find("unreadable"), std::string::npos) << e.path();
+    EXPECT_EQ(Store(db).getInt("LevelSave"), 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, StoreLaunchFaults,
+    ::testing::Values(LaunchFault{"ShmOnAFullDisk", &FailingVfs::shmError, SQLITE_IOERR_SHMSIZE},
+                      LaunchFault{"ShmCannotBeOpened", &FailingVfs::shmError, SQLITE_IOERR_SHMOPEN},
+                      LaunchFault{"ReadsFail", &FailingVfs::readError, SQLITE_IOERR_READ}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A save that fails every frame reports once, not once a frame, and says when saving works again.
+TEST_F(StoreFaults, ASaveFailingEveryFrameLogsOnceAndThenItsRecovery) {
+    FailingVfs vfs;
+    Store store(db);
+    Game g(gameRegistry(), store, platform, noScenes());
+    store.setInt("LevelSave", 1);
+    g.frame(1.0 / 60);
+    vfs.diskFull = true;
+    log().clear();
+    for (int i = 0; i < 300; ++i) {
+        store.setString(fmt::format("Found_{:03}", i), std::string(300, 'x'));
+        g.frame(1.0 / 60);
+    }
+    ASSERT_TRUE(store.pending());
+    int errors = 0;
+    for (const auto& line : log().lines())
+        errors += line.find(db.string()) != std::string::npos ? 1 : 0;
+    EXPECT_EQ(errors, 1) << "five seconds of failing frames log one line";
+
+    vfs.diskFull = false;
+    g.frame(1.0 / 60);
+    EXPECT_FALSE(store.pending());
+    EXPECT_TRUE(logSays(db.string(), "saved again after"));
+}
+
 TEST_F(StoreFaults, FocusLossAndQuitCommitWithAFullSync) {
     FailingVfs vfs;
     Store store(db);

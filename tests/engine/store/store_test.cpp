@@ -18,6 +18,7 @@
 #include <random>
 #include <sqlite3.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -756,6 +757,86 @@ TEST_F(StoreTest, AFolderAtThePathThrows) {
     fs::create_directories(db);
     EXPECT_THROW(Store{db}, StoreError);
     EXPECT_TRUE(fs::is_directory(db));
+}
+
+// Anything but a regular file at the path, or as a companion, is refused and left as it is: a FIFO
+// would block the launch, and a device is no save to move aside.
+struct NotAFile {
+    const char* name;
+    const char* suffix; // the file, or the companion, that is not a regular file
+    void (*make)(const fs::path&);
+};
+
+const NotAFile kNotFiles[] = {
+    {"Fifo", "", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+    {"LinkToADevice", "", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+    {"FifoAsTheWal", "-wal", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+};
+
+class StoreNotAFileTest : public StoreTest, public ::testing::WithParamInterface<NotAFile> {};
+
+TEST_P(StoreNotAFileTest, IsRefusedAndNeverTouched) {
+    const fs::path odd = db.string() + GetParam().suffix;
+    GetParam().make(odd);
+    ASSERT_FALSE(HasFailure());
+    const auto before = fs::symlink_status(odd).type();
+    try {
+        Store s(db);
+        ADD_FAILURE() << "expected StoreError";
+    } catch (const StoreError& e) {
+        EXPECT_NE(std::string(e.what()).find(odd.string()), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("not a save file"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(fs::symlink_status(odd).type(), before);
+    for (const auto& e : fs::directory_iterator(dir.path()))
+        EXPECT_EQ(e.path().filename().string().find("unreadable"), std::string::npos) << e.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, StoreNotAFileTest, ::testing::ValuesIn(kNotFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Two launches at once on a save that does not exist yet: both open the one store the first created,
+// neither fails, neither moves the other's store aside. Each pair starts on a signal to meet in the
+// same instant; the fault this guards against showed in a few pairs in a hundred.
+TEST_F(StoreTest, TwoLaunchesAtOnceOnAMissingSaveShareOneStore) {
+    for (int pair = 0; pair < 40; ++pair) {
+        const fs::path p = dir / fmt::format("race{}/episode2.db", pair);
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        std::vector<pid_t> launches;
+        for (int who = 0; who < 2; ++who) {
+            const pid_t pid = ::fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                ::close(go[1]);
+                char c;
+                (void)!::read(go[0], &c, 1);
+                try {
+                    Store s(p);
+                    s.setInt(fmt::format("Launch{}", who), 1);
+                    _exit(s.commit() && !s.movedAside() ? 0 : 3);
+                } catch (const std::exception& e) {
+                    std::fprintf(stderr, "launch %d: %s\n", who, e.what());
+                    _exit(2);
+                }
+            }
+            launches.push_back(pid);
+        }
+        ::close(go[0]);
+        ::close(go[1]); // both read end-of-file at once
+        for (pid_t pid : launches) {
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "pair " << pair;
+        }
+        Store after(p);
+        EXPECT_EQ(after.getInt("Launch0"), 1) << "pair " << pair;
+        EXPECT_EQ(after.getInt("Launch1"), 1) << "pair " << pair;
+        EXPECT_FALSE(after.movedAside());
+        for (const auto& e : fs::directory_iterator(p.parent_path()))
+            EXPECT_EQ(e.path().filename().string().find("unreadable"), std::string::npos) << e.path();
+        if (HasFailure()) break;
+    }
 }
 
 // A store locked by another process is in use, not unreadable: never moved aside.
