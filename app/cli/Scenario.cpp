@@ -1,7 +1,8 @@
 #include "app/cli/Scenario.h"
 
+#include "engine/platform/DataFile.h"
+
 #include <fmt/format.h>
-#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -68,11 +69,10 @@ bool isNumber(const Token& t) {
 // v a value (number or quoted string); a trailing * repeats the last letter, ? makes it optional.
 const std::map<std::string, std::vector<std::string>>& shapes() {
     static const std::map<std::string, std::vector<std::string>> table = {
-        {"store", {"w"}},
-        {"scenes", {"w"}},  {"set", {"swv"}},   {"start", {"w", "wn"}}, {"frames", {"n"}},
-        {"wait", {"n"}},   {"press", {"w"}},   {"down", {"w"}},        {"up", {"w"}},
-        {"slide", {"wn"}}, {"drag", {"wnn*"}}, {"call", {"w", "wv"}},  {"contact", {"www"}},
-        {"focus", {"w"}},  {"shot", {"w"}},    {"dump", {"w"}},
+        {"store", {"w"}},     {"scenes", {"w"}}, {"set", {"swv"}},   {"start", {"w", "wn"}},
+        {"frames", {"n"}},    {"wait", {"n"}},   {"press", {"w"}},   {"down", {"w"}},
+        {"up", {"w"}},        {"slide", {"wn"}}, {"drag", {"wnn*"}}, {"call", {"w", "wv"}},
+        {"contact", {"www"}}, {"focus", {"w"}},  {"shot", {"w"}},    {"dump", {"w"}},
     };
     return table;
 }
@@ -170,11 +170,13 @@ Scenario parseScenario(const std::string& text, const std::string& fileName) {
 }
 
 Scenario readScenario(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ScenarioError(fmt::format("{}: cannot open the scenario", path));
-    std::stringstream buf;
-    buf << in.rdbuf();
-    return parseScenario(buf.str(), path);
+    std::string text;
+    try {
+        text = readDataFile(path);
+    } catch (const DataFileError& e) {
+        throw ScenarioError(fmt::format("{} (the scenario)", e.what()));
+    }
+    return parseScenario(text, path);
 }
 
 } // namespace umbra

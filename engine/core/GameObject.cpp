@@ -12,8 +12,17 @@ GameObject::GameObject(Game& game, std::string name, std::uint64_t serial)
 GameObject::~GameObject() = default;
 
 std::string GameObject::path() const {
-    std::string p = parent_ ? parent_->path() : std::string();
-    return p + "/" + name_;
+    // Sized once and filled from the end: linear in the path's length, however deep the object.
+    std::size_t length = 0;
+    for (const GameObject* o = this; o; o = o->parent_)
+        length += 1 + o->name_.size();
+    std::string p(length, '/');
+    for (const GameObject* o = this; o; o = o->parent_) {
+        length -= o->name_.size();
+        p.replace(length, o->name_.size(), o->name_);
+        --length;
+    }
+    return p;
 }
 
 bool GameObject::activeInHierarchy() const {

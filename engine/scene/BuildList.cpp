@@ -1,18 +1,20 @@
 #include "engine/scene/BuildList.h"
 
+#include "engine/platform/DataFile.h"
+
+#include <cstdint>
 #include <cstdlib>
 #include <fmt/format.h>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace umbra {
 
 BuildList BuildList::load(const std::filesystem::path& buildFile) {
-    std::ifstream in(buildFile);
-    if (!in) throw SceneError(fmt::format("{}: cannot open the build list", buildFile.string()));
     nlohmann::json j;
     try {
-        j = nlohmann::json::parse(in, nullptr, true, true);
+        j = nlohmann::json::parse(readDataFile(buildFile), nullptr, true, true);
+    } catch (const DataFileError& e) {
+        throw SceneError(fmt::format("{} (the build list)", e.what()));
     } catch (const nlohmann::json::exception& e) { // a syntax error or a number out of range
         throw SceneError(fmt::format("{}: {}", buildFile.string(), e.what()));
     }
@@ -20,7 +22,12 @@ BuildList BuildList::load(const std::filesystem::path& buildFile) {
     list.dir = buildFile.parent_path();
     if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array())
         throw SceneError(fmt::format("{}: expected an object with a \"scenes\" array", buildFile.string()));
-    list.episode = j.value("episode", 0);
+    if (auto e = j.find("episode"); e != j.end()) {
+        if (!e->is_number_integer() || e->get<std::int64_t>() < 0 || e->get<std::int64_t>() > 99)
+            throw SceneError(fmt::format("{}: \"episode\" is {}, expected an episode number (0 to 99)",
+                                         buildFile.string(), e->dump()));
+        list.episode = e->get<int>();
+    }
     for (const auto& s : j["scenes"]) {
         if (!s.is_string())
             throw SceneError(

@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/LoadContext.h"
+#include "engine/scene/SceneNumbers.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
 
@@ -25,9 +26,9 @@ void loadClips(Component& c, const nlohmann::json& v, LoadContext& ctx) {
     if (!v.is_object()) ctx.fail("SkeletonAnimation.clips", "expected {\"clip\": seconds, ...}");
     auto& anim = static_cast<SkeletonAnimation&>(c);
     for (const auto& [name, d] : v.items()) {
-        if (!d.is_number() || d.get<float>() < 0)
-            ctx.fail(fmt::format("SkeletonAnimation.clips.{}", name), "expected a duration in seconds");
-        anim.clips[name] = d.get<float>();
+        const std::string field = fmt::format("SkeletonAnimation.clips.{}", name);
+        if (!d.is_number() || d.get<double>() < 0) ctx.fail(field, "expected a duration in seconds");
+        anim.clips[name] = sceneFloat(d, field, ctx);
     }
 }
 

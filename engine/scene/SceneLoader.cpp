@@ -2,14 +2,14 @@
 
 #include "engine/core/Game.h"
 #include "engine/core/Registry.h"
+#include "engine/platform/DataFile.h"
 #include "engine/scene/LoadContext.h"
+#include "engine/scene/SceneNumbers.h"
 
 #include <cmath>
 #include <fmt/format.h>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace umbra {
 
@@ -69,11 +69,11 @@ json parseJson(std::string_view text, std::string_view fileName) {
 }
 
 std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw SceneError(fmt::format("{}: cannot open the scene file", file.string()));
-    std::stringstream buf;
-    buf << in.rdbuf();
-    return buf.str();
+    try {
+        return readDataFile(file);
+    } catch (const DataFileError& e) {
+        throw SceneError(e.what());
+    }
 }
 
 json readJson(const std::filesystem::path& file) {
@@ -311,13 +311,16 @@ private:
         }
     }
 
-    static float number(const json& j) { return j.get<float>(); }
+    float number(const json& j, std::string_view field, double limit = kMaxSceneNumber) {
+        return sceneFloat(j, field, *this, limit);
+    }
 
-    Vec3 vec3(const json& j, std::string_view field, Vec3 fallback) {
+    Vec3 vec3(const json& j, std::string_view field, Vec3 fallback, double limit = kMaxSceneNumber) {
         if (!j.is_array() || j.size() < 2 || j.size() > 3) fail(field, "expected [x, y] or [x, y, z]");
         for (const auto& v : j)
             if (!v.is_number()) fail(field, "expected numbers");
-        return {number(j[0]), number(j[1]), j.size() == 3 ? number(j[2]) : fallback.z};
+        return {number(j[0], field, limit), number(j[1], field, limit),
+                j.size() == 3 ? number(j[2], field, limit) : fallback.z};
     }
 
     GameObject* build(const json& j, GameObject* parent, std::string_view rename = {}) {
@@ -326,6 +329,7 @@ private:
         std::string name = rename.empty() ? j["name"].get<std::string>() : std::string(rename);
         if (name.empty() || name.find('/') != std::string::npos)
             fail("name", fmt::format("bad object name \"{}\"", name));
+        checkObjectDepth(parent, *this);
         auto obj = game_.makeObject(name);
         if (parent) {
             obj->parent_ = parent;
@@ -368,14 +372,14 @@ private:
             if (layer < 0) fail(key, fmt::format("no layer named \"{}\"", v.get<std::string>()));
             obj.setLayer(layer);
         } else if (key == "position") {
-            t.setLocalPosition(vec3(v, key, {}));
+            t.setLocalPosition(vec3(v, key, {}, kMaxSceneExtent));
         } else if (key == "scale") {
-            t.setLocalScale(vec3(v, key, {1, 1, 1}));
+            t.setLocalScale(vec3(v, key, {1, 1, 1}, kMaxSceneScale));
         } else if (key == "rotation") {
             if (!v.is_number()) fail(key, "expected degrees");
-            t.setLocalRotation(v.get<float>());
+            t.setLocalRotation(number(v, key));
         } else if (key == "size") {
-            Vec3 s = vec3(v, key, {});
+            Vec3 s = vec3(v, key, {}, kMaxSceneExtent);
             t.setSize({s.x, s.y});
         } else if (key == "survives") {
             if (!v.is_boolean()) fail(key, "expected true or false");
@@ -506,12 +510,10 @@ private:
     void assignOne(void* at, const FieldType& t, const json& v, const std::string& field) {
         switch (t.kind) {
         case FieldKind::Int:
-            if (!v.is_number_integer()) fail(field, "expected an integer");
-            *static_cast<int*>(at) = v.get<int>();
+            *static_cast<int*>(at) = sceneInt(v, field, *this);
             break;
         case FieldKind::Float:
-            if (!v.is_number()) fail(field, "expected a number");
-            *static_cast<float*>(at) = v.get<float>();
+            *static_cast<float*>(at) = sceneFloat(v, field, *this);
             break;
         case FieldKind::Bool:
             if (!v.is_boolean()) fail(field, "expected true or false");
@@ -534,8 +536,8 @@ private:
                 fail(field, "expected [r, g, b] or [r, g, b, a]");
             for (const auto& x : v)
                 if (!x.is_number()) fail(field, "expected numbers");
-            *static_cast<Color*>(at) = {number(v[0]), number(v[1]), number(v[2]),
-                                        v.size() == 4 ? number(v[3]) : 1.0f};
+            *static_cast<Color*>(at) = {number(v[0], field), number(v[1], field), number(v[2], field),
+                                        v.size() == 4 ? number(v[3], field) : 1.0f};
             break;
         }
         case FieldKind::Object: {
@@ -599,9 +601,9 @@ private:
             if (b.contains("arg")) {
                 const json& a = b["arg"];
                 if (m->arg == ArgKind::Int && a.is_number_integer())
-                    arg = a.get<int>();
+                    arg = sceneInt(a, f + ".arg", *this);
                 else if (m->arg == ArgKind::Float && a.is_number())
-                    arg = a.get<float>();
+                    arg = sceneFloat(a, f + ".arg", *this);
                 else if (m->arg == ArgKind::String && a.is_string())
                     arg = a.get<std::string>();
                 else
