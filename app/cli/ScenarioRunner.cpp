@@ -10,6 +10,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widgets.h"
 #include "game/ScriptRegistry.h"
+#include "game/links/LinkSettings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -223,6 +224,7 @@ void ScenarioRunner::execute(const ScenarioLine& line) {
                 scenesRoot_ ? BuildList::load(*scenesRoot_ / fmt::format("episode{}", episode) / "build.json")
                             : episodeBuildList(episode);
             held_.clear();
+            linkSettings(); // a bad link setting is reported at launch, not at its button's first press
             game_ = std::make_unique<Game>(gameRegistry(), *store_, *platform_, std::move(list),
                                            GameOptions{options_.seed});
             game_->startScene(scene);

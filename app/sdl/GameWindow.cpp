@@ -15,6 +15,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/store/Store.h"
 #include "game/ScriptRegistry.h"
+#include "game/links/LinkSettings.h"
 
 #include <cstdlib>
 #include <fmt/format.h>
@@ -179,6 +180,7 @@ int playInWindow(const PlayOptions& options, std::ostream& out, std::ostream& er
         applyLaunchLanguage(store, options.episode, options.language,
                             options.store.empty() ? defaultStorePath(1) : std::filesystem::path(), err);
         DesktopPlatform platform;
+        linkSettings(); // a bad link setting is reported at launch, not at its button's first press
         Game game(gameRegistry(), store, platform, episodeBuildList(options.episode),
                   {std::random_device{}()});
         game.startScene(0);

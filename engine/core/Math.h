@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <limits>
 
 namespace umbra {
 
@@ -25,5 +26,13 @@ struct Color {
         return {c(r), c(g), c(b), c(a)};
     }
 };
+
+// a + b held at the int limits instead of overflowing: for counters that a save can start anywhere.
+constexpr int saturatingAdd(int a, int b) {
+    int sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    return sum;
+}
 
 } // namespace umbra

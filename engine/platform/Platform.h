@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <sys/types.h>
+#include <vector>
 
 namespace umbra {
 
@@ -20,10 +22,22 @@ public:
     void openUrl(const std::string& url) override;
 };
 
-// The desktop: the address goes to xdg-open as one argument, never through a shell.
+// The desktop: the address goes to xdg-open as one argument, never through a shell. The handler runs
+// in a session of its own and the game never waits for it: a handler that stays in the foreground
+// (a browser started by it) must not stop the frames. Handlers that have ended are reaped at the next
+// address and when the platform goes.
 class DesktopPlatform : public Platform {
 public:
+    DesktopPlatform() = default;
+    DesktopPlatform(const DesktopPlatform&) = delete;
+    DesktopPlatform& operator=(const DesktopPlatform&) = delete;
+    ~DesktopPlatform() override;
     void openUrl(const std::string& url) override;
+    // Handlers started and not yet reaped; reaps those that have ended, without waiting.
+    std::size_t handlersRunning();
+
+private:
+    std::vector<pid_t> handlers_;
 };
 
 } // namespace umbra

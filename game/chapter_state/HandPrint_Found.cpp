@@ -2,6 +2,7 @@
 
 #include "engine/core/Game.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "game/saved_state/SavedState.h"
 
 #include <fmt/format.h>
@@ -23,7 +24,7 @@ void HandPrint_Found::Hand_Print_Save(int Hand_Print_Number) {
         save.set(keys::All_Hands_Print_Found, 1);
         if (text) text->text = "1/5";
     } else {
-        count = save.get(keys::All_Hands_Print_Found) + 1;
+        count = saturatingAdd(save.get(keys::All_Hands_Print_Found), 1);
         save.set(keys::All_Hands_Print_Found, count);
         // Past five the text keeps its last value.
         if (text && count >= 2 && count <= kAllPrints) text->text = fmt::format("{}/5", count);

@@ -1,4 +1,5 @@
 #include "engine/core/Game.h"
+#include "engine/core/Math.h"
 #include "game/audio/BGmusic_lvl_1_Mountain.h"
 #include "game/audio/BuidlingAmbient_1_Sound.h"
 #include "game/audio/PersistentPlayer.h"
@@ -426,8 +427,9 @@ void DarvikCharacter_Part2::sawBladeDeath(Vec3 scale) {
     Zorev_Death_Number = 1;
     SavedState save(game().store());
     if (Level_Number == 30)
-        save.set(keys::SecondGem_Death_Number, save.get(keys::SecondGem_Death_Number) + 1);
-    if (Level_Number == 31) save.set(keys::ThirdGem_Death_Number, save.get(keys::ThirdGem_Death_Number) + 1);
+        save.set(keys::SecondGem_Death_Number, saturatingAdd(save.get(keys::SecondGem_Death_Number), 1));
+    if (Level_Number == 31)
+        save.set(keys::ThirdGem_Death_Number, saturatingAdd(save.get(keys::ThirdGem_Death_Number), 1));
 }
 
 } // namespace umbra

@@ -1,7 +1,10 @@
 #include "game/links/LinkSettings.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <fmt/format.h>
 #include <fstream>
@@ -114,7 +117,7 @@ void rejectUnknown(const json& obj, std::string_view prefix, std::string_view fi
 int flavourValue(const json& flavour, std::string_view name, std::string_view file) {
     std::string where = fmt::format("storeFlavour.{}", name);
     const json& v = member(flavour, name, file, where);
-    if (!v.is_number_integer() || (v.get<int>() != 0 && v.get<int>() != 1))
+    if (!v.is_number_integer() || (v.get<std::int64_t>() != 0 && v.get<std::int64_t>() != 1))
         fail(file, where, "expected 0 or 1");
     return v.get<int>();
 }
@@ -141,20 +144,29 @@ LinkSettings LinkSettings::parse(std::string_view text, std::string_view fileNam
 
     const json& links = member(root, "links", fileName, "links");
     if (!links.is_object()) fail(fileName, "links", "expected an object of settings");
+    auto problem = [&](std::string_view where, std::string_view what) {
+        s.problems.push_back(fmt::format("{}: {}: {}", fileName, where, what));
+    };
     for (const auto& [key, _] : links.items()) {
         bool known =
             key == "comment" || std::any_of(kSettings.begin(), kSettings.end(),
                                             [&key = key](const Setting& k) { return k.name == key; });
-        if (!known) fail(fileName, fmt::format("links.{}", key), "unknown setting");
+        if (!known) problem(fmt::format("links.{}", key), "unknown setting");
     }
+    // A bad address costs only its own button: the setting stays empty, and an empty setting opens
+    // nothing.
     for (const Setting& setting : kSettings) {
         std::string where = fmt::format("links.{}", setting.name);
-        const json& v = member(links, setting.name, fileName, where);
-        if (!v.is_string()) fail(fileName, where, "expected a string");
-        std::string value = v.get<std::string>();
-        if (std::string problem = problemWith(setting.kind, value); !problem.empty())
-            fail(fileName, where, problem);
-        s.*setting.field = std::move(value);
+        auto v = links.find(setting.name);
+        if (v == links.end()) {
+            problem(where, "missing");
+        } else if (!v->is_string()) {
+            problem(where, "expected a string");
+        } else if (std::string what = problemWith(setting.kind, v->get<std::string>()); !what.empty()) {
+            problem(where, what);
+        } else {
+            s.*setting.field = v->get<std::string>();
+        }
     }
     return s;
 }
@@ -173,7 +185,17 @@ std::filesystem::path linkSettingsPath() {
 }
 
 const LinkSettings& linkSettings() {
-    static const LinkSettings settings = LinkSettings::load(linkSettingsPath());
+    static const LinkSettings settings = [] {
+        LinkSettings loaded;
+        try {
+            loaded = LinkSettings::load(linkSettingsPath());
+        } catch (const LinkSettingsError& e) {
+            loaded.problems.push_back(fmt::format("{}; no link of the game opens anything", e.what()));
+        }
+        for (const std::string& p : loaded.problems)
+            log().error(fmt::format("link settings: {}; that link opens nothing", p));
+        return loaded;
+    }();
     return settings;
 }
 

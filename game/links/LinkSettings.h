@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace umbra {
 
@@ -37,8 +38,12 @@ struct LinkSettings {
     std::string Bazaar_Rate_Link_Prefix;
     std::string Myket_Rate_Link_Prefix;
     StoreFlavour flavour;
+    // "FILE: links.NAME: what is wrong" for each address or identifier that is missing, malformed or
+    // unknown; a setting listed here is left empty, and its button opens nothing.
+    std::vector<std::string> problems;
 
-    // Throws LinkSettingsError naming `fileName` and the setting that is missing or malformed.
+    // Throws LinkSettingsError naming `fileName` and what is wrong when the file as a whole cannot be
+    // used (not JSON, no "links" object, a bad store flavour); a bad link is one of `problems`.
     static LinkSettings parse(std::string_view text, std::string_view fileName);
     static LinkSettings load(const std::filesystem::path& file);
 };
@@ -46,7 +51,10 @@ struct LinkSettings {
 // $UMBRAVALE_CONFIG when set, else the source tree's config/links.json.
 std::filesystem::path linkSettingsPath();
 
-// The build's settings, read from linkSettingsPath() on first use and kept for the whole run.
+// The build's settings, read from linkSettingsPath() on first use and kept for the whole run; every
+// problem is logged once then. Never throws: a file that cannot be used leaves every link empty (and
+// the store flavour 0, 0). Launches call it before the first scene, so that the report comes at once
+// rather than at the first press of a link button.
 const LinkSettings& linkSettings();
 
 } // namespace umbra

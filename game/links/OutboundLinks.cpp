@@ -9,32 +9,37 @@ namespace umbra::links {
 
 namespace {
 
+// An address the settings refused is empty: its button opens nothing (the refusal was logged at launch).
+void openIfSet(Game& game, const std::string& address) {
+    if (!address.empty()) game.platform().openUrl(address);
+}
+
 // Myket is tested before Cafe Bazaar here, unlike the rating; the notice scene never sets both.
 void openByFlavour(Game& game, const std::string& myketAddress, const std::string& bazaarAddress) {
     SavedState save(game.store());
     if (save.get(keys::Myket) == 1) {
-        game.platform().openUrl(myketAddress);
+        openIfSet(game, myketAddress);
     } else if (save.get(keys::CafeBazaar) == 1) {
-        game.platform().openUrl(bazaarAddress);
+        openIfSet(game, bazaarAddress);
     }
 }
 
 } // namespace
 
 void openAparatChannel(Game& game) {
-    game.platform().openUrl(linkSettings().Aparat_Channel_Link);
+    openIfSet(game, linkSettings().Aparat_Channel_Link);
 }
 
 void openYouTubeChannel(Game& game) {
-    game.platform().openUrl(linkSettings().YouTube_Channel_Link);
+    openIfSet(game, linkSettings().YouTube_Channel_Link);
 }
 
 void openOldBazaarPageOfEpisodeOne(Game& game) {
-    game.platform().openUrl(linkSettings().Part1_Bazaar_Page_Link_Old);
+    openIfSet(game, linkSettings().Part1_Bazaar_Page_Link_Old);
 }
 
 void openPeltoBazaarPage(Game& game) {
-    game.platform().openUrl(linkSettings().Pelto_Bazaar_Page_Link);
+    openIfSet(game, linkSettings().Pelto_Bazaar_Page_Link);
 }
 
 void openStorePageOfEpisodeOne(Game& game) {

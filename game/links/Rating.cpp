@@ -13,6 +13,7 @@ void rateInStore(Game& game, RatingStore store, std::string_view packageId) {
     const LinkSettings& links = linkSettings();
     const std::string& prefix =
         store == RatingStore::CafeBazaar ? links.Bazaar_Rate_Link_Prefix : links.Myket_Rate_Link_Prefix;
+    if (prefix.empty() || packageId.empty()) return; // refused by the settings at launch
     try {
         sendRatingIntent(android::bridgeOf(game.platform()), store, fmt::format("{}{}", prefix, packageId));
     } catch (const android::BridgeError& e) {

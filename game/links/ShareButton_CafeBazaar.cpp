@@ -13,7 +13,8 @@ void ShareButton_CafeBazaar::start() {
 }
 
 void ShareButton_CafeBazaar::ShareText() {
-    if (!isProcessing) startRoutine(ShareTextInAnroid());
+    // A page link refused by the settings at launch leaves nothing to share.
+    if (!isProcessing && !linkSettings().Part2_Bazaar_Page_Link.empty()) startRoutine(ShareTextInAnroid());
 }
 
 Routine ShareButton_CafeBazaar::ShareTextInAnroid() {

@@ -14,7 +14,8 @@ void ShareButton_Myket::start() {
 }
 
 void ShareButton_Myket::ShareText() {
-    if (!isProcessing) startRoutine(ShareTextInAnroid());
+    // A page link refused by the settings at launch leaves nothing to share.
+    if (!isProcessing && !linkSettings().Part2_Myket_Page_Link.empty()) startRoutine(ShareTextInAnroid());
 }
 
 Routine ShareButton_Myket::ShareTextInAnroid() {

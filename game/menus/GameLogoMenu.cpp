@@ -2,6 +2,7 @@
 
 #include "engine/core/Game.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "game/language/FarsiDisplayForm.h"
 #include "game/language/FarsiTexts.h"
 #include "game/language/LanguageSwitch.h"
@@ -43,7 +44,7 @@ void GameLogoMenu::start() {
     LevelSave = save.get(keys::LevelSave);
     NumberOfTimes = save.get(keys::NumberOfTimes);
     GiveAStar_Yes_Number = save.get(keys::GiveAStar_Yes_Number);
-    save.set(keys::NumberOfTimes, save.get(keys::NumberOfTimes) + 1);
+    save.set(keys::NumberOfTimes, saturatingAdd(save.get(keys::NumberOfTimes), 1));
 
     if (LevelSave > 0) {
         if (EnglishLanguage == 1) ConvertTextLanguage();
@@ -218,8 +219,18 @@ void GameLogoMenu::NextLevel() {
         return;
     }
     // One scene of the build lies between levels two and three, so level 3 and later are one further.
-    LevelSave = saved > 2 ? saved + 1 : saved;
-    game().loadScene(here + LevelSave);
+    LevelSave = saved > 2 ? saturatingAdd(saved, 1) : saved;
+    const int target = saturatingAdd(here, LevelSave);
+    // A saved level past the build list (a damaged or crafted save) loads nothing: take the loading
+    // cover away again so that the menu stays usable.
+    if (!game().buildList().scenePath(target)) {
+        log().warn(fmt::format("GameLogoMenu.NextLevel: saved level {} is not a scene of the build list; "
+                               "staying in the menu",
+                               saved));
+        Loading_Text.hide();
+        return;
+    }
+    game().loadScene(target);
 }
 
 void GameLogoMenu::NewGame() {

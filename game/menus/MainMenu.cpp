@@ -2,6 +2,7 @@
 
 #include "engine/core/Game.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "game/language/FarsiDisplayForm.h"
 #include "game/language/FarsiTexts.h"
 #include "game/links/OutboundLinks.h"
@@ -38,7 +39,7 @@ void MainMenu::start() {
     QualityLevel = save.get(keys::QualityLevel, 1);
     NumberOfTimesPlayed = save.get(keys::NumberOfTimesPlayed, 0);
     Get_Rate_Yes = save.get(keys::Get_Rate_Yes, 0);
-    int starts = save.get(keys::NumberOfTimesPlayed) + 1;
+    int starts = saturatingAdd(save.get(keys::NumberOfTimesPlayed), 1);
     save.set(keys::NumberOfTimesPlayed, starts);
     if (std::find(kRatePromptStarts.begin(), kRatePromptStarts.end(), starts) != kRatePromptStarts.end())
         Get_Rate_To_Game.show();
@@ -129,7 +130,7 @@ void MainMenu::Get_Rate_To_Game_Yes() {
     Get_Rate_To_Game.hide();
     invoke("getRateToGame", kRateDelay);
     SavedState save(game().store());
-    save.set(keys::Get_Rate_Yes, save.get(keys::Get_Rate_Yes, 0) + 1);
+    save.set(keys::Get_Rate_Yes, saturatingAdd(save.get(keys::Get_Rate_Yes, 0), 1));
 }
 
 void MainMenu::Get_Rate_To_Game_No() {

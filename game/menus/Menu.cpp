@@ -2,11 +2,13 @@
 
 #include "engine/core/Game.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "game/links/OutboundLinks.h"
 #include "game/links/Rating.h"
 #include "game/saved_state/SavedState.h"
 
 #include <array>
+#include <fmt/format.h>
 
 namespace umbra {
 
@@ -36,7 +38,7 @@ void Menu::start() {
     // A change fires the slider's bindings, as a player's drag would (changeVolume).
     if (Slider* slider = VolumeSlider.get()) slider->setValue(save.get(keys::musicVolume));
 
-    int starts = save.get(keys::NumberOfTimes) + 1;
+    int starts = saturatingAdd(save.get(keys::NumberOfTimes), 1);
     save.set(keys::NumberOfTimes, starts);
     if (starts % kRatePromptEvery != 0) {
         invoke("Buttons_Show", kButtonsDelay);
@@ -82,7 +84,20 @@ void Menu::NextLevel() {
     }
     int levelSave = SavedState(game().store()).get(keys::LevelSave);
     // Below 4 the saved place is scene 3 or nothing yet: chapter one's first scene follows the menu.
-    game().loadScene(levelSave < 4 ? game().currentSceneIndex() + 1 : levelSave);
+    if (levelSave < 4) {
+        game().loadScene(game().currentSceneIndex() + 1);
+        return;
+    }
+    // A saved place past the build list (a damaged or crafted save) loads nothing and would leave the
+    // loading cover over every button: continue as the first chapter entry does instead.
+    if (levelSave >= game().buildList().size()) {
+        log().warn(fmt::format("Menu.NextLevel: saved scene {} is not a scene of the build list; "
+                               "continuing from chapter one",
+                               levelSave));
+        Chapter_Select(1);
+        return;
+    }
+    game().loadScene(levelSave);
 }
 
 void Menu::NewGame() {

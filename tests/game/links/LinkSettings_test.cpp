@@ -33,13 +33,14 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     return text.replace(at, from.size(), to);
 }
 
+// The error of a file that cannot be used, else the first problem with a setting.
 std::string parseError(const std::string& text) {
     try {
-        LinkSettings::parse(text, "links.json");
+        LinkSettings s = LinkSettings::parse(text, "links.json");
+        return s.problems.empty() ? "parsed" : s.problems.front();
     } catch (const LinkSettingsError& e) {
         return e.what();
     }
-    return "parsed";
 }
 
 } // namespace
@@ -70,6 +71,8 @@ TEST(LinkSettings, ErrorsNameTheFileAndTheSetting) {
         {"[]", "links.json: file: expected an object"},
         {replaced(kValid, R"("Myket": 1)", R"("Myket": 2)"),
          "links.json: storeFlavour.Myket: expected 0 or 1"},
+        {replaced(kValid, R"("Myket": 1)", R"("Myket": 4294967297)"),
+         "links.json: storeFlavour.Myket: expected 0 or 1"},
         {replaced(kValid, R"("CafeBazaar": 0, )", ""), "links.json: storeFlavour.CafeBazaar: missing"},
         {replaced(kValid, R"("Part1_Myket_Page_Link": "https://myket.ir/app/com.umbravale.episode1",)", ""),
          "links.json: links.Part1_Myket_Page_Link: missing"},
@@ -90,6 +93,20 @@ TEST(LinkSettings, ErrorsNameTheFileAndTheSetting) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(parseError(c.text).rfind(c.message, 0), 0u) << parseError(c.text);
+}
+
+// A bad address costs its own setting only: every other setting keeps its value.
+TEST(LinkSettings, ABadAddressIsListedAndLeftEmptyTheOthersStay) {
+    for (const char* bad : {"https://www.aparat.com/a b", "-https://www.aparat.com/umbravale",
+                            "file:///etc/passwd", "javascript:alert(1)", "https://www.aparat.com/\\nx"}) {
+        LinkSettings s =
+            LinkSettings::parse(replaced(kValid, "https://www.aparat.com/umbravale", bad), "links.json");
+        ASSERT_EQ(s.problems.size(), 1u) << bad;
+        EXPECT_EQ(s.problems[0].rfind("links.json: links.Aparat_Channel_Link: ", 0), 0u) << s.problems[0];
+        EXPECT_EQ(s.Aparat_Channel_Link, "") << bad;
+        EXPECT_EQ(s.YouTube_Channel_Link, "https://www.youtube.com/@umbravale");
+        EXPECT_EQ(s.flavour.Myket, 1);
+    }
 }
 
 TEST(LinkSettings, AMissingFileIsNamed) {

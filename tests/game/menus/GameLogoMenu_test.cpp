@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <limits>
 #include <optional>
 
 namespace umbra::test {
@@ -196,6 +197,27 @@ TEST(LaunchWizard, ContinueAndNewGameOpenTheSavedLevelWithOneSceneBetweenLevelsT
         EXPECT_EQ(g.game.currentSceneIndex(), 0) << label;
         g.until(pressed + 10);
         EXPECT_EQ(g.game.currentSceneIndex(), c.scene) << label;
+    }
+}
+
+// Values a damaged or crafted save can hold: the launch count stays at its limit, and a saved level
+// past the build list takes the loading cover away again instead of leaving the player under it.
+TEST(LaunchWizard, ASavedLevelPastTheBuildListLeavesTheMenuUsableAndTheCountSaturates) {
+    for (int levelSave : {99999, std::numeric_limits<int>::max()}) {
+        EpisodeOneMenus g;
+        g.save.set(keys::LevelSave, levelSave);
+        g.save.set(keys::NumberOfTimes, std::numeric_limits<int>::max());
+        g.start(0);
+        EXPECT_EQ(g.save.get(keys::NumberOfTimes), std::numeric_limits<int>::max());
+        auto& menu = g.first<GameLogoMenu>();
+        log().clear();
+        const double pressed = g.game.time().scaled;
+        menu.LoadingAnimation();
+        g.until(pressed + 10);
+        EXPECT_EQ(g.game.currentSceneIndex(), 0) << levelSave;
+        EXPECT_FALSE(menu.Loading_Text->activeSelf()) << levelSave;
+        EXPECT_TRUE(
+            log().contains(fmt::format("saved level {} is not a scene of the build list", levelSave)));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "tests/game/menus/MenuGame.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <optional>
 
 namespace umbra::test {
@@ -87,6 +88,14 @@ TEST(Menu, ShowsTheRatePromptOnEveryThirdStartAndTheButtonsOtherwise) {
         g.untilUnscaled(20);
         EXPECT_EQ(menu.Buttons->activeSelf(), !prompt) << "start " << before + 1;
     }
+}
+
+TEST(Menu, ALaunchCountAtItsLimitStaysThere) {
+    MenuGame g;
+    g.save.set(keys::LevelSave, 3);
+    g.save.set(keys::NumberOfTimes, std::numeric_limits<int>::max());
+    g.game.startScene(kMenuScene);
+    EXPECT_EQ(g.save.get(keys::NumberOfTimes), std::numeric_limits<int>::max());
 }
 
 TEST(Menu, ContinueOpensSceneThreeBelowFourElseTheSavedScene) {
