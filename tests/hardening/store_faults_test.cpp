@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LaunchFault{"ShmOnAFullDisk", &FailingVfs::shmError, SQLITE_IOERR_SHMSIZE},
                       LaunchFault{"ShmCannotBeOpened", &FailingVfs::shmError, SQLITE_IOERR_SHMOPEN},
                       LaunchFault{"ReadsFail", &FailingVfs::readError, SQLITE_IOERR_READ}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 // A save that fails every frame reports once, not once a frame, and says when saving works again.
 TEST_F(StoreFaults, ASaveFailingEveryFrameLogsOnceAndThenItsRecovery) {

@@ -793,7 +793,7 @@ TEST_P(StoreNotAFileTest, IsRefusedAndNeverTouched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, StoreNotAFileTest, ::testing::ValuesIn(kNotFiles),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // Two launches at once on a save that does not exist yet: both open the one store the first created,
 // neither fails, neither moves the other's store aside. Each pair starts on a signal to meet in the
