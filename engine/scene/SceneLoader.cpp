@@ -166,7 +166,8 @@ public:
     static constexpr int kMaxIncludeDepth = 4;
 
     void resolve(std::string path, std::string field, std::function<void(GameObject&)> use) override {
-        deferred_.push_back({current_, file_, renamed(std::move(path)), std::move(field), std::move(use)});
+        deferred_.push_back(
+            {current_, file_, renamed(std::move(path)), std::move(field), std::move(use), assigning_});
     }
 
     [[noreturn]] void fail(std::string_view field, std::string_view what) override {
@@ -182,6 +183,7 @@ private:
         std::string path;
         std::string field;
         std::function<void(GameObject&)> use;
+        const void* slot; // the field whose value waits for the object
     };
 
     // While an included root is built under another name, the file's paths into it follow the name.
@@ -293,6 +295,11 @@ private:
                     if (!existing) fail("components", fmt::format("no {} to set", info.name));
                     fields(*existing, info, c);
                 }
+            } else if (key == "addComponents") {
+                // Added by name apart from "components", so that a mistyped setting is still refused.
+                if (!v.is_array()) fail(key, "expected a list");
+                for (const auto& c : v)
+                    component(obj, c);
             } else {
                 objectKey(obj, key, v);
             }
@@ -422,12 +429,17 @@ private:
 
     void assign(Component& c, const FieldInfo& f, const json& v, const std::string& field) {
         void* at = f.address(c);
+        // A field set again (a scene's setting over an included value) drops what its first value still
+        // waited for: a reference into the replaced list would land out of its bounds.
+        std::erase_if(deferred_, [at](const Deferred& d) { return d.slot == at; });
+        assigning_ = at;
         if (f.type.array) {
             if (!v.is_array()) fail(field, fmt::format("expected a list of {}", kindName(f.type.kind)));
             assignArray(at, f.type, v, field);
-            return;
+        } else {
+            assignOne(at, f.type, v, field);
         }
-        assignOne(at, f.type, v, field);
+        assigning_ = nullptr;
     }
 
     template <class T>
@@ -631,6 +643,7 @@ private:
     std::vector<std::string> stagedFiles_; // the file each staged object was read from
     std::map<std::string, std::vector<GameObject*>> paths_;
     std::vector<Deferred> deferred_;
+    const void* assigning_ = nullptr; // the field being assigned, while it is
     std::vector<Rename> frames_;
     std::vector<IncludedRoot> includedRoots_;
 };

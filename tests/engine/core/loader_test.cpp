@@ -122,6 +122,22 @@ TEST(SceneLoader, AnIncludeTakesOneRootUnderANameWithItsPathsAndTheHostsSettings
     EXPECT_EQ(count("stand-in.Ping"), 0);
 }
 
+// A scene's settings over an included panel: a reference set again replaces the included one, even
+// with null, and "addComponents" adds what the panel lacks ("components" only sets, see below).
+TEST(SceneLoader, AnIncludeSetsReferencesAgainAndAddsComponents) {
+    ProbeGame g;
+    const char* host = R"({"objects": [
+        {"name": "Hero", "components": [{"type": "Probe"}]},
+        {"include": "prefabs/track.json", "root": "Canvas",
+         "set": {"Logic": {"components": [{"type": "Probe", "other": null}]},
+                 "Mark": {"addComponents": [{"type": "Probe", "label": "added", "other": "/Hero"}]}}}]})";
+    std::string dir = std::string(UMBRA_TEST_DIR) + "/fixtures/engine/";
+    g.game.adopt(SceneLoader(probeRegistry()).loadText(host, dir + "host.json", g.game));
+    EXPECT_EQ(g.script("/Canvas/Logic").other.get(), nullptr);
+    EXPECT_EQ(g.script("/Canvas/Mark").label, "added");
+    EXPECT_EQ(g.script("/Canvas/Mark").other.get(), g.game.findPath("/Hero"));
+}
+
 TEST(SceneLoader, IncludesThatCannotBePlacedAreRefusedNamingTheFiles) {
     struct Case {
         const char* json;
