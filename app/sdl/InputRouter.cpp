@@ -170,10 +170,14 @@ GameObject* InputRouter::tagged(std::string_view tag) const {
     return found.empty() ? nullptr : found.back();
 }
 
-GameObject* InputRouter::pressableTagged(std::string_view tag) const {
-    auto found = inDrawingOrder(game_, [&](const GameObject& o) {
+std::vector<GameObject*> InputRouter::pressableWithTag(std::string_view tag) const {
+    return inDrawingOrder(game_, [&](GameObject& o) {
         return o.tag() == tag && touchableButton(o) && game_.ui().handlerAt(UiSystem::centre(o)) == &o;
     });
+}
+
+GameObject* InputRouter::pressableTagged(std::string_view tag) const {
+    auto found = pressableWithTag(tag);
     return found.empty() ? nullptr : found.back();
 }
 
@@ -212,7 +216,17 @@ GameObject* InputRouter::closeOrPause() const {
 
 GameObject* InputRouter::confirm() const {
     if (GameObject* focused = focusedButton()) return focused;
-    return pressableTagged(tags::kDefaultButton);
+    auto defaults = pressableWithTag(tags::kDefaultButton);
+    if (defaults.empty()) {
+        // A dialog without a default of its own (a question whose only safe answer is no, the pause
+        // panel) takes its close button.
+        return pressableTagged(tags::kBack);
+    }
+    // The topmost panel's default; of several beside each other, the first the scene lists, so
+    // that a menu offers Continue before New game and New game when Continue is hidden.
+    const GameObject* panel = defaults.back()->parent();
+    return *std::find_if(defaults.begin(), defaults.end(),
+                         [&](const GameObject* d) { return d->parent() == panel; });
 }
 
 void InputRouter::keyDown(const SDL_KeyboardEvent& k) {

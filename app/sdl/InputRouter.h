@@ -78,6 +78,7 @@ private:
     bool focusable(const GameObject& o) const;
     GameObject* focusedButton() const;
     GameObject* tagged(std::string_view tag) const;
+    std::vector<GameObject*> pressableWithTag(std::string_view tag) const;
     GameObject* pressableTagged(std::string_view tag) const;
     GameObject* closeOrPause() const;
     GameObject* confirm() const;

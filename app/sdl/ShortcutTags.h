@@ -17,7 +17,9 @@
 //   Shift                a shoulder or trigger    "Run"              the walk/run button
 //   Esc                  east (B), Start          "Back", else "Pause": the topmost panel's close
 //                                                 button, else pause
-//   Enter, Space         south (A)                the focused button, else "DefaultButton"
+//   Enter, Space         south (A)                the focused button, else "DefaultButton" (of
+//                                                 those beside each other, the first listed), else
+//                                                 "Back"
 //   Tab / Shift+Tab,     d-pad down / up (and     move the focus over the buttons a player can see
 //   Down / Up            left / right in menus)   and press; a touch or click drops it
 //   F11, Alt+Enter                                fullscreen on and off
