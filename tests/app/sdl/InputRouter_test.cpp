@@ -291,9 +291,9 @@ TEST_F(Walk, AnOpenPanelHidesTheButtonsUnderItFromTheFocusEnterAndEsc) {
         focusable.push_back(b->name());
     // OK and Other lie under the panel; the run and pause buttons beside it stay in reach.
     EXPECT_EQ(focusable, (std::vector<std::string>{"RunButton", "PauseButton", "Resume"}));
+    // Enter presses neither covered button: a panel without a default of its own takes its close.
     tap(SDL_SCANCODE_RETURN);
     EXPECT_TRUE(fx.script<test::Clicker>("/Counter").clicks.empty());
-    tap(SDL_SCANCODE_ESCAPE);
     EXPECT_FALSE(fx.object("/Canvas/Pause_Panel").activeSelf());
     EXPECT_DOUBLE_EQ(fx.game.timeScale(), 1.0);
 }
