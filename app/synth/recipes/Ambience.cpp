@@ -136,6 +136,35 @@ void buildingAmbient2(Canvas& c) {
                .q = 12});
 }
 
+// Episode one's first level: a swamp by the sea at night; mud bubbles, water laps, the wind is low.
+void level1Ambience(Canvas& c) {
+    bed(c, Pass::Low, 300, 0.45f, 1.0 / 6, 0.7);
+    bed(c, Pass::Band, 700, 0.12f, 1.0 / 4, 0.9, 1.0, 0.4f);
+    c.add({.length = c.seconds(), .freq = 46, .gain = 0.12f, .pulseHz = 1.0 / 12, .pulse = 0.6});
+    for (double t = 0.4; t < c.seconds() - 0.3; t += c.random(0.4, 1.3)) {
+        double pitch = c.random(140, 260);
+        c.add({.at = t,
+               .length = 0.07,
+               .freq = pitch,
+               .glideTo = pitch * 1.6,
+               .gain = 0.2f,
+               .pan = float(c.random(-0.7, 0.7)),
+               .attack = 0.004,
+               .decay = 0.02,
+               .release = 0.02});
+    }
+}
+
+// Episode one's second level: a dark path under a charged sky; a hum, static, and far rumbles.
+void level2Ambience(Canvas& c) {
+    drone(c, 29, 0.14f, 1.0 / 8);
+    bed(c, Pass::Band, 500, 0.15f, 1.0 / 6, 0.8, 1.0);
+    for (double t = 0.2; t < c.seconds() - 0.1; t += c.random(0.1, 0.6))
+        tick(c, t, c.random(3000, 6000), float(c.random(0.01, 0.04)));
+    for (double t : {3.0, 9.0})
+        hiss(c, t, 2.5, Pass::Low, 160, 0.35f, 0.4, 0.8);
+}
+
 // The old mansion: wind pressing on the walls, a clock somewhere, the house settling and groaning.
 void mansionAmbience(Canvas& c) {
     bed(c, Pass::Band, 260, 0.4f, 1.0 / 6, 0.7, 1.2);
@@ -162,6 +191,8 @@ void addAmbience(std::vector<Recipe>& book) {
     const Room outside{0.6f, 0.6f, 0.15f}, cave{0.95f, 0.3f, 0.6f}, inside{0.5f, 0.5f, 0.2f};
     book.insert(book.end(), {
                                 {"dark_park_wind", 12, true, outside, 0.4f, darkParkWind},
+                                {"level1_ambience", 12, true, outside, 0.35f, level1Ambience},
+                                {"level2_ambience", 12, true, outside, 0.35f, level2Ambience},
                                 {"level3_wind", 10, true, outside, 0.4f, level3Wind},
                                 {"level3_forest", 12, true, outside, 0.35f, level3Forest},
                                 {"level4_cave", 12, true, cave, 0.4f, level4Cave},

@@ -112,6 +112,21 @@ void creepyLoading(Canvas& c) {
     pad(c, 0, 8.5, {48, 49, 55}, 0.04f, 500);
 }
 
+// The last scene at dawn, and the credits: E minor finding G major (Em, C, G, D), slow and still
+// uneasy, a bell line that comes to rest.
+void endingMusic(Canvas& c) {
+    const int chords[4][3] = {{52, 55, 59}, {48, 52, 55}, {43, 50, 55}, {50, 54, 57}};
+    const int bass[4] = {28, 36, 31, 38};
+    const int line[8] = {76, 74, 71, 72, 74, 71, 67, 69};
+    for (int i = 0; i < 4; ++i) {
+        pad(c, i * 6.0, 6.8, {chords[i][0], chords[i][1], chords[i][2]}, 0.045f, 1000);
+        pluck(c, i * 6.0, bass[i], 0.25f, 1.2);
+        pluck(c, i * 6.0 + 3, bass[i] + 7, 0.12f, 1.0);
+    }
+    for (int i = 0; i < 8; ++i)
+        bell(c, i * 3.0 + 1.5, line[i], 0.11f, 2.0, i % 2 ? 0.25f : -0.25f);
+}
+
 // Game over: a falling bell line over a dying minor chord, after one low blow.
 void gameOverMusic(Canvas& c) {
     thump(c, 0, 90, 30, 0.6f, 0.4);
@@ -134,6 +149,7 @@ void addMusic(std::vector<Recipe>& book) {
                                 {"zorev_video_music", 16, true, hall, 0.5f, zorevVideoMusic},
                                 {"creepy_loading", 8, true, hall, 0.45f, creepyLoading},
                                 {"chapter_menu_music", 20, true, hall, 0.45f, chapterMenuMusic},
+                                {"ending_music", 24, true, hall, 0.45f, endingMusic},
                                 {"game_over_music", 6, false, hall, 0.6f, gameOverMusic},
                             });
 }
