@@ -49,6 +49,10 @@ void addRunCommand(CLI::App& app, std::function<int()> handOver) {
             std::cout.flush();
             std::cerr << e.what() << '\n';
             throw CLI::RuntimeError(1);
+        } catch (const std::exception& e) {
+            std::cout.flush();
+            std::cerr << args->file << ": " << e.what() << '\n';
+            throw CLI::RuntimeError(1);
         }
     });
 }

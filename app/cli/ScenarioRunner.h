@@ -17,6 +17,7 @@ class Game;
 class Store;
 class HeadlessPlatform;
 class GameObject;
+struct ScenarioCommand;
 
 struct RunOptions {
     std::string storePath = ":memory:";
@@ -39,15 +40,63 @@ public:
     static void setShooter(Shooter shooter);
 
 private:
-    void execute(const ScenarioLine& line);
+    friend const std::vector<ScenarioCommand>& scenarioCommands();
+
     [[noreturn]] void fail(const std::string& what) const;
     void frames(long count);
     Game& game();
     GameObject& ref(const std::string& text);
-    void expect(const ScenarioLine& line);
+    template <class C> C& component(const std::string& text, const char* what);
     void press(GameObject& target);
     std::optional<int> fingerOn(const GameObject& target, bool orGone) const;
     int freePointer();
+
+    // The steps of the commands (ScenarioCommands.cpp lists which plays which).
+    void store(const ScenarioLine& line);
+    void scenes(const ScenarioLine& line);
+    void set(const ScenarioLine& line);
+    void start(const ScenarioLine& line);
+    void framesStep(const ScenarioLine& line);
+    void wait(const ScenarioLine& line);
+    void touch(const ScenarioLine& line);
+    void slide(const ScenarioLine& line);
+    void drag(const ScenarioLine& line);
+    void call(const ScenarioLine& line);
+    void contact(const ScenarioLine& line);
+    void focus(const ScenarioLine& line);
+    void markLog(const ScenarioLine& line);
+    void shot(const ScenarioLine& line);
+    void dump(const ScenarioLine& line);
+
+    // The expectations (ScenarioExpectations.cpp).
+    void expectScene(const ScenarioLine& line);
+    void expectKey(const ScenarioLine& line);
+    void expectKeyAbsent(const ScenarioLine& line);
+    void expectActive(const ScenarioLine& line);
+    void expectSelf(const ScenarioLine& line);
+    void expectText(const ScenarioLine& line);
+    void expectLog(const ScenarioLine& line);
+    void expectLogAbsent(const ScenarioLine& line);
+    void expectLogCount(const ScenarioLine& line);
+    void expectTimescale(const ScenarioLine& line);
+    void expectPosition(const ScenarioLine& line);
+    void expectScale(const ScenarioLine& line);
+    void expectClip(const ScenarioLine& line);
+    void expectFrameClip(const ScenarioLine& line);
+    void expectPlaying(const ScenarioLine& line);
+    void expectPaused(const ScenarioLine& line);
+    void expectVolume(const ScenarioLine& line);
+    void expectFrameRate(const ScenarioLine& line);
+    void expectSlider(const ScenarioLine& line);
+    void expectInteractable(const ScenarioLine& line);
+    void expectCollider(const ScenarioLine& line);
+    void expectPicture(const ScenarioLine& line);
+    void expectColor(const ScenarioLine& line);
+    void expectCameraSize(const ScenarioLine& line);
+    void expectQuit(const ScenarioLine& line);
+
+    // Log lines counted by the log expectations: those written since the last start or mark.
+    std::size_t logLinesSinceMark(std::string_view text) const;
 
     // A `down REF` is a finger of its own on REF until `up REF` lifts that finger.
     struct HeldPointer {
@@ -64,6 +113,7 @@ private:
     std::filesystem::path scenarioDir_;
     std::optional<std::filesystem::path> scenesRoot_;
     std::vector<HeldPointer> held_;
+    std::uint64_t logMark_ = 0;
 };
 
 } // namespace umbra

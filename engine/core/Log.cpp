@@ -23,6 +23,7 @@ const char* levelName(LogLevel level) {
 void Log::write(LogLevel level, std::string_view line) {
     if (lines_.size() == kCapacity) lines_.pop_front();
     lines_.emplace_back(line);
+    ++written_;
     if (echo_ && level >= echoFrom_)
         std::fprintf(stderr, "[%s] %.*s\n", levelName(level), int(line.size()), line.data());
 }

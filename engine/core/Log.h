@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -24,13 +25,20 @@ public:
 
     // Captured lines, oldest first; at most `kCapacity` are kept.
     const std::deque<std::string>& lines() const { return lines_; }
+    // Lines written since the start of the process (or the last clear); the oldest kept line is
+    // number written() - lines().size().
+    std::uint64_t written() const { return written_; }
     bool contains(std::string_view text) const;
-    void clear() { lines_.clear(); }
+    void clear() {
+        lines_.clear();
+        written_ = 0;
+    }
 
     static constexpr std::size_t kCapacity = 8192;
 
 private:
     std::deque<std::string> lines_;
+    std::uint64_t written_ = 0;
     LogLevel echoFrom_ = LogLevel::Warn;
     bool echo_ = true;
 };

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneLoader.h"
 
+#include "engine/core/CallResolver.h"
 #include "engine/core/Game.h"
 #include "engine/core/Registry.h"
 #include "engine/platform/DataFile.h"
@@ -602,30 +603,23 @@ private:
                         [slot](GameObject& target) { slot->target = ObjectRef(&target); });
                 continue;
             }
-            auto dot = call.find('.');
-            if (dot == std::string::npos) fail(f, fmt::format("\"{}\" is not Class.Method", call));
-            const ClassInfo* cls = registry_.find(call.substr(0, dot));
-            if (!cls) fail(f, fmt::format("unknown class \"{}\"", call.substr(0, dot)));
-            const MethodInfo* m = cls->method(call.substr(dot + 1));
-            if (!m) fail(f, fmt::format("{} has no method \"{}\"", cls->name, call.substr(dot + 1)));
-            if (!m->bindable) fail(f, fmt::format("{}.{} runs only as a delayed call", cls->name, m->name));
-            Arg arg;
+            std::optional<WrittenArg> arg;
             if (b.contains("arg")) {
                 const json& a = b["arg"];
-                if (m->arg == ArgKind::Int && a.is_number_integer())
-                    arg = sceneInt(a, f + ".arg", *this);
-                else if (m->arg == ArgKind::Float && a.is_number())
-                    arg = sceneFloat(a, f + ".arg", *this);
-                else if (m->arg == ArgKind::String && a.is_string())
-                    arg = a.get<std::string>();
-                else
-                    fail(f, fmt::format("{}.{} takes {}", cls->name, m->name, argKindName(m->arg)));
-            } else if (m->arg != ArgKind::None && m->arg != ArgKind::Float) {
-                fail(f, fmt::format("{}.{} needs an argument ({})", cls->name, m->name, argKindName(m->arg)));
+                arg = a.is_string() ? WrittenArg{a.get<std::string>(), true} : WrittenArg{a.dump(), false};
             }
+            ResolvedCall resolved;
+            try {
+                resolved = resolveCall(registry_, call, arg, MissingArg::FloatFromCaller);
+            } catch (const CallError& e) {
+                fail(f, e.what());
+            }
+            // A float argument keeps within what any float of a scene file may hold.
+            if (kindOf(resolved.arg) == ArgKind::Float) sceneFloat(b["arg"], f + ".arg", *this);
+            const ClassInfo* cls = resolved.cls;
             list[i].cls = cls;
-            list[i].method = m;
-            list[i].arg = std::move(arg);
+            list[i].method = resolved.method;
+            list[i].arg = std::move(resolved.arg);
             Binding* slot = &list[i];
             resolve(b["target"].get<std::string>(), f, [this, slot, cls, f](GameObject& target) {
                 if (!target.getComponent(*cls))

@@ -9,7 +9,12 @@
 namespace umbra::links {
 
 void shareOnDevice(Game& game, const ShareMessage& message) {
-    if (!game.platform().onDevice()) return;
+    if (!game.platform().onDevice()) {
+        // Off a device the share sheet is skipped; the line names what would have been shared (the
+        // address with it), so a scenario can check it.
+        log().info(fmt::format("share skipped (not on a device): {}", message.text));
+        return;
+    }
     try {
         sendShareIntent(android::bridgeOf(game.platform()), message);
     } catch (const android::BridgeError& e) {

@@ -18,7 +18,7 @@ done < <(find "$src/scenes" "$src/tests/fixtures" -name '*.json' | sort)
 n=0
 while IFS= read -r f; do
     cp "$f" "$out/scenario_parser/$((n += 1))_$(basename "$f")"
-done < <(find "$src/tests/scenarios" -name '*.scn' | sort)
+done < <(find "$src/tests/scenarios" "$src/tests/fuzz/regressions/scenario_parser" -name '*.scn' | sort)
 
 # A string literal with at least one letter of the Arabic block, escapes left as written.
 n=0

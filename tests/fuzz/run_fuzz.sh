@@ -23,8 +23,10 @@ for target in scene_loader scenario_parser farsi_display_form store_reader; do
     fi
     mkdir -p "$work/corpus/$target"
     start=$SECONDS
+    dict=()
+    if [ -f "$here/$target.dict" ]; then dict=(-dict="$here/$target.dict"); fi
     # A fixed seed: CI explores the same inputs as the runs the project was checked with.
-    "$fuzzer" "$work/corpus/$target" "$work/seeds/$target" -seed="${UMBRA_FUZZ_SEED:-1}" -max_total_time="$seconds" -timeout=10 \
+    "$fuzzer" "$work/corpus/$target" "$work/seeds/$target" -seed="${UMBRA_FUZZ_SEED:-1}" -max_total_time="$seconds" -timeout=10 "${dict[@]}" \
         -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$build/fuzz-artifacts/$target-" \
         >"$work/$target.log" 2>&1 || { tail -60 "$work/$target.log"; echo "fuzz_$target found a fault"; exit 1; }
     echo "fuzz_$target: clean for $((SECONDS - start)) s, $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/$target.log" | grep -o '[0-9]*$') runs"
