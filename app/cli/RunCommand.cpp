@@ -1,5 +1,6 @@
 #include "app/cli/RunCommand.h"
 
+#include "app/cli/ScenarioGrammar.h"
 #include "app/cli/ScenarioRunner.h"
 #include "engine/core/Log.h"
 
@@ -19,7 +20,7 @@ struct RunArgs {
 
 bool takesPictures(const Scenario& scenario) {
     return std::any_of(scenario.lines.begin(), scenario.lines.end(), [](const ScenarioLine& l) {
-        return !l.words.empty() && l.words.front().text == "shot";
+        return l.command && l.command->verb == "shot";
     });
 }
 } // namespace
