@@ -38,13 +38,11 @@ void scene39Rules(SceneRules& r);
 void scene40Rules(SceneRules& r);
 void scene44Rules(SceneRules& r);
 
-// A scene's rule table with the shortest arrays its rows can work on (highest index used + 1).
+// A scene's rule table with the shortest arrays its rows can work on, from a dry run of its rows.
 struct SceneRuleTable {
     int scene;
     void (*apply)(SceneRules&);
-    int minBefore;
-    int minAfter;
-    int minFirstLoading;
+    RuleArrayNeeds needs;
 };
 
 // The table of `scene`, or null: a scene number without a table has no rules.

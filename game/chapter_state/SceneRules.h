@@ -5,7 +5,9 @@
 #include "game/audio/PersistentPlayer.h"
 #include "game/saved_state/SavedState.h"
 
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace umbra {
 
@@ -45,14 +47,25 @@ inline constexpr float kScene39Floor = 0.05512619f;
 
 } // namespace rules
 
+// The shortest arrays a rule table can work on: the highest index its rows use, plus one.
+struct RuleArrayNeeds {
+    int before = 0;
+    int after = 0;
+    int firstLoading = 0;
+};
+
 // What the rows of a scene's rule table act on: the restoration's numbered objects, the hero, the saved
 // keys and the persistent players. Every effect returns the rules, so that a row reads as one line.
 class SceneRules {
 public:
     explicit SceneRules(SavedState_Of_Levels& restoration);
 
-    int key(keys::IntKey k) const { return save_.get(k); }
-    bool is(keys::IntKey k, int value) const { return key(k) == value; }
+    // Runs `table` without a scene: every branch of its rows is taken once, and the effects are only
+    // counted, to give the arrays the table needs.
+    static RuleArrayNeeds dryRun(void (*table)(SceneRules&));
+
+    int key(keys::IntKey k) const;
+    bool is(keys::IntKey k, int value) const;
 
     SceneRules& write(keys::IntKey k, int value);
     SceneRules& write(keys::StringKey k, std::string_view value);
@@ -73,11 +86,11 @@ public:
     SceneRules& heroScale(Vec3 scale);
 
     template <class Player> SceneRules& pause() {
-        pausePlayer<Player>(game());
+        if (restoration_) pausePlayer<Player>(game());
         return *this;
     }
     template <class Player> SceneRules& resume() {
-        resumePlayer<Player>(game());
+        if (restoration_) resumePlayer<Player>(game());
         return *this;
     }
 
@@ -85,13 +98,25 @@ public:
     SceneRules& afterActionEnable(int target, double seconds);
 
 private:
+    // A dry run walks the tree of a table's conditions: each condition it meets is a choice between a few
+    // outcomes; `path` holds the choices of this walk, extended with the first outcome past its end.
+    struct DryRun {
+        std::vector<int> path;
+        std::vector<int> outcomes;
+        std::size_t at = 0;
+        RuleArrayNeeds needs;
+        int choose(int count);
+    };
+    explicit SceneRules(DryRun& dry) : dry_(&dry) {}
+
     Game& game() const;
     void setActive(rules::Before b, bool on);
     void setActive(rules::After a, bool on);
     void setActive(rules::Cover c, bool on);
 
-    SavedState_Of_Levels* restoration_;
-    SavedState save_;
+    SavedState_Of_Levels* restoration_ = nullptr;
+    std::optional<SavedState> save_;
+    DryRun* dry_ = nullptr;
 };
 
 } // namespace umbra

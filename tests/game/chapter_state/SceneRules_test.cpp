@@ -419,9 +419,9 @@ TEST(SceneRules, EveryTableOnTheShortestArraysItsRowsNeed) {
                     g.sound(path).pause();
             const SceneRuleTable* table = ruleTableOf(c.scene);
             RestorationSetup setup{.scene = c.scene,
-                                   .before = table ? table->minBefore : 0,
-                                   .after = table ? table->minAfter : 0,
-                                   .covers = std::max(2, table ? table->minFirstLoading : 0),
+                                   .before = table ? table->needs.before : 0,
+                                   .after = table ? table->needs.after : 0,
+                                   .covers = std::max(2, table ? table->needs.firstLoading : 0),
                                    .objectsActive = initially,
                                    .coversActive = !initially,
                                    .firstLoadingEnable = initially ? 1 : 0};
@@ -491,8 +491,8 @@ TEST(SceneRules, SwitchedOffSubtitlesAreHiddenInEveryScene) {
             g.save.set(keys::ShowSubtitle, show);
             const SceneRuleTable* table = ruleTableOf(scene);
             g.load(restorationScene({.scene = scene,
-                                     .before = table ? table->minBefore : 0,
-                                     .after = table ? table->minAfter : 0,
+                                     .before = table ? table->needs.before : 0,
+                                     .after = table ? table->needs.after : 0,
                                      .subs = 2}));
             EXPECT_EQ(g.active("/Sub0"), show == 1) << "scene " << scene;
             EXPECT_EQ(g.active("/Sub1"), show == 1) << "scene " << scene;
@@ -538,6 +538,9 @@ TEST(SceneRules, ScenesWithArraysShorterThanTheirRulesDoNotLoad) {
         {{.scene = 39, .before = 6, .after = 7, .covers = 0},
          "FirstLoading has 0 elements; the rules of scene 39 use FirstLoading element 0"},
         {{.scene = 2, .before = 0, .after = 12}, "BeforeAction has 0 elements; the rules of scene 2 use B3"},
+        // A row inside another row, and an object shown by a delayed call.
+        {{.scene = 33, .before = 3, .after = 4}, "AfterAction has 4 elements; the rules of scene 33 use A4"},
+        {{.scene = 9, .after = 1}, "AfterAction has 1 elements; the rules of scene 9 use A1"},
     };
     for (const Case& c : cases) {
         ChapterGame g;
