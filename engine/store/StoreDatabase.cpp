@@ -18,6 +18,9 @@ std::string errorText(sqlite3* db, int rc) {
     // "Permission denied") is what tells the player what to fix.
     const int sys = fromDb && isEnvironmental(rc) ? sqlite3_system_errno(db) : 0;
     if (sys != 0) return fmt::format("{}: {} (SQLite code {})", msg, std::strerror(sys), rc);
+    // SQLite's words for a folder it cannot write its -wal and -shm in do not name the folder.
+    if (rc == SQLITE_READONLY_DIRECTORY)
+        return fmt::format("{}: the folder of the store is write-protected (SQLite code {})", msg, rc);
     return fmt::format("{} (SQLite code {})", msg, rc);
 }
 

@@ -839,6 +839,50 @@ TEST_F(StoreTest, TwoLaunchesAtOnceOnAMissingSaveShareOneStore) {
     }
 }
 
+// A good save in a folder the player cannot write: kept where it is, and the error says why. Run as an
+// unprivileged user (nobody, when the tests run as root, who may write anywhere).
+TEST_F(StoreTest, AGoodSaveInAWriteProtectedFolderStaysAndTheFolderIsNamedAsTheCause) {
+    const fs::path folder = dir / "protected";
+    const fs::path save = folder / "episode2.db";
+    const uid_t nobody = 65534;
+    const bool root = ::geteuid() == 0;
+    fs::create_directories(folder);
+    if (root) {
+        ASSERT_EQ(::chown(folder.c_str(), nobody, nobody), 0);
+    }
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (root && (::setgid(nobody) != 0 || ::setuid(nobody) != 0)) _exit(10);
+        try {
+            Store s(save);
+            s.setInt("LevelSave", 12);
+        } catch (...) {
+            _exit(11);
+        }
+        ::chmod(folder.c_str(), 0555);
+        try {
+            Store s(save);
+            _exit(12);
+        } catch (const StoreError& e) {
+            const std::string what = e.what();
+            _exit(what.find(save.string()) != std::string::npos &&
+                          what.find("write-protected") != std::string::npos
+                      ? 0
+                      : 13);
+        }
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ::chmod(folder.c_str(), 0755);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "10: no unprivileged user, 11: no first store, 12: opened, 13: message";
+    for (const auto& e : fs::directory_iterator(folder))
+        EXPECT_EQ(e.path().filename().string().find("unreadable"), std::string::npos) << e.path();
+    EXPECT_EQ(Store(save).getInt("LevelSave"), 12);
+}
+
 // A store locked by another process is in use, not unreadable: never moved aside.
 TEST_F(StoreTest, AStoreLockedByAnotherConnectionIsNotMovedAside) {
     {
