@@ -1,15 +1,14 @@
 #include "game/links/LinkSettings.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/DataFile.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <fmt/format.h>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace umbra {
 
@@ -172,11 +171,13 @@ LinkSettings LinkSettings::parse(std::string_view text, std::string_view fileNam
 }
 
 LinkSettings LinkSettings::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw LinkSettingsError(fmt::format("{}: cannot open the link settings file", file.string()));
-    std::stringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), file.string());
+    std::string text;
+    try {
+        text = readDataFile(file);
+    } catch (const DataFileError& e) {
+        throw LinkSettingsError(fmt::format("{} (the link settings file)", e.what()));
+    }
+    return parse(text, file.string());
 }
 
 std::filesystem::path linkSettingsPath() {

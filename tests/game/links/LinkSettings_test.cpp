@@ -109,12 +109,23 @@ TEST(LinkSettings, ABadAddressIsListedAndLeftEmptyTheOthersStay) {
     }
 }
 
+TEST(LinkSettings, ADeviceAsTheFileIsRefusedNotRead) {
+    try {
+        LinkSettings::load("/dev/zero");
+        FAIL() << "loaded";
+    } catch (const LinkSettingsError& e) {
+        EXPECT_STREQ(e.what(), "/dev/zero: a character device, not a data file (the link settings file)");
+    }
+}
+
 TEST(LinkSettings, AMissingFileIsNamed) {
     try {
         LinkSettings::load("/nonexistent/links.json");
         FAIL() << "loaded";
     } catch (const LinkSettingsError& e) {
-        EXPECT_STREQ(e.what(), "/nonexistent/links.json: cannot open the link settings file");
+        EXPECT_STREQ(
+            e.what(),
+            "/nonexistent/links.json: cannot open it: No such file or directory (the link settings file)");
     }
 }
 
