@@ -20,21 +20,23 @@ void FillCache::fill(const SDL_FRect& rect, SDL_Color color) {
         if (color.a != 0) fillRect(renderer_, rect, color);
         return;
     }
-    std::uint32_t argb = (std::uint32_t(color.a) << 24) | (std::uint32_t(color.r) << 16) |
-                         (std::uint32_t(color.g) << 8) | color.b;
-    auto key = std::make_tuple(r.w, r.h, argb);
+    // An opaque texture of the colour, blended by a constant alpha: SDL's software renderer blends a
+    // whole surface at one alpha three times faster than it blends pixel by pixel.
+    std::uint32_t rgb = (std::uint32_t(color.r) << 16) | (std::uint32_t(color.g) << 8) | color.b;
+    auto key = std::make_tuple(r.w, r.h, rgb | (std::uint32_t(color.a) << 24));
     Entry& e = fills_[key];
     if (!e.texture) {
         e.texture.reset(
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, r.w, r.h));
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, r.w, r.h));
         if (!e.texture) {
             fills_.erase(key);
             fillRect(renderer_, rect, color);
             return;
         }
-        std::vector<std::uint32_t> pixels(std::size_t(r.w) * std::size_t(r.h), argb);
+        std::vector<std::uint32_t> pixels(std::size_t(r.w) * std::size_t(r.h), 0xff000000u | rgb);
         SDL_UpdateTexture(e.texture.get(), nullptr, pixels.data(), r.w * int(sizeof(std::uint32_t)));
         SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureAlphaMod(e.texture.get(), color.a);
     }
     e.lastUsed = frame_;
     SDL_RenderCopy(renderer_, e.texture.get(), nullptr, &r);

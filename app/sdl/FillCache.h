@@ -8,8 +8,9 @@
 
 namespace umbra::sdl {
 
-// Translucent rectangles (a panel's dimming, a fading cover) drawn as textures of their size and
-// colour: the software renderer copies those several times faster than it blends a fill.
+// Translucent rectangles (a panel's dimming, a fading cover) drawn as opaque textures of their size and
+// colour blended at the colour's alpha: the software renderer copies those several times faster than
+// it blends a fill or a texture of translucent pixels.
 class FillCache {
 public:
     explicit FillCache(SDL_Renderer* renderer) : renderer_(renderer) {}
