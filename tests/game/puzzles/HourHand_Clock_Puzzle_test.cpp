@@ -9,7 +9,7 @@ namespace umbra::test {
 namespace {
 
 float rotation(PuzzleGame& g, std::string_view hand) {
-    return g.obj(fmt::format("/Canvas/Hands_Unsolved/{}", hand)).transform().localRotation();
+    return g.obj(fmt::format("/Panel/Canvas/Hands_Unsolved/{}", hand)).transform().localRotation();
 }
 
 } // namespace
@@ -24,26 +24,26 @@ TEST(HourHand_Clock_Puzzle, NineHourAndTenMinutePressesInAnyOrderSolveTheClockAn
         auto& clock = *g.game.findFirst<HourHand_Clock_Puzzle>();
         const std::string presses(order);
         for (std::size_t i = 0; i < presses.size(); ++i) {
-            EXPECT_FALSE(g.active("/Canvas/Opened_Gramophone")) << "after " << i << " presses";
-            g.press(presses[i] == 'H' ? "/Canvas/Hour_Button" : "/Canvas/Minute_Button");
+            EXPECT_FALSE(g.active("/Panel/Canvas/Opened_Gramophone")) << "after " << i << " presses";
+            g.press(presses[i] == 'H' ? "/Panel/Canvas/Hour_Button" : "/Panel/Canvas/Minute_Button");
         }
         EXPECT_EQ(clock.Hour, 10);
         EXPECT_EQ(clock.Minute, 20);
-        EXPECT_TRUE(g.active("/Canvas/Opened_Gramophone"));
-        EXPECT_FALSE(g.active("/Canvas/Normal_Gramophone"));
-        EXPECT_FALSE(g.active("/Canvas/Hands_Unsolved"));
-        EXPECT_TRUE(g.active("/Canvas/Hands_Solved"));
-        EXPECT_EQ(g.plays("/Gramophone_Breaked"), 1u);
+        EXPECT_TRUE(g.active("/Panel/Canvas/Opened_Gramophone"));
+        EXPECT_FALSE(g.active("/Panel/Canvas/Normal_Gramophone"));
+        EXPECT_FALSE(g.active("/Panel/Canvas/Hands_Unsolved"));
+        EXPECT_TRUE(g.active("/Panel/Canvas/Hands_Solved"));
+        EXPECT_EQ(g.plays("/Panel/Gramophone_Breaked"), 1u);
         // Each hand turned with its own count: from 1:30, nine hours and ten times five minutes.
         EXPECT_FLOAT_EQ(rotation(g, "HourHand"), -30 - 9 * 30);
         EXPECT_FLOAT_EQ(rotation(g, "MinuteHand"), -180 - 10 * 30);
 
-        g.press("/Canvas/Hour_Button");
-        g.press("/Canvas/Minute_Button");
+        g.press("/Panel/Canvas/Hour_Button");
+        g.press("/Panel/Canvas/Minute_Button");
         EXPECT_EQ(clock.Hour, 10);
         EXPECT_EQ(clock.Minute, 20);
         EXPECT_FLOAT_EQ(rotation(g, "HourHand"), -300);
-        EXPECT_EQ(g.plays("/Gramophone_Breaked"), 1u);
+        EXPECT_EQ(g.plays("/Panel/Gramophone_Breaked"), 1u);
     }
 }
 

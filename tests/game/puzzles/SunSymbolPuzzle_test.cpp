@@ -19,9 +19,9 @@ struct SunWall {
     }
     void press(std::initializer_list<int> symbols) {
         for (int s : symbols)
-            g.press(fmt::format("/Canvas/Symbol_{}", s));
+            g.press(fmt::format("/Panel/Canvas/Symbol_{}", s));
     }
-    bool solved() { return g.active("/Canvas/Sun_Door"); }
+    bool solved() { return g.active("/Panel/Canvas/Sun_Door"); }
 };
 
 } // namespace
@@ -35,12 +35,12 @@ TEST(SunSymbolPuzzle, TheArrangementShowsTheDoorOnTheNextPressWhichMovesNothing)
     w.press({1});
     EXPECT_TRUE(w.solved());
     EXPECT_EQ(w.wall->SymbolMoveNumber[1], 0);
-    EXPECT_TRUE(w.g.obj("/Canvas/Symbol_1").getComponent<FrameAnimator>()->triggers().empty());
+    EXPECT_TRUE(w.g.obj("/Panel/Canvas/Symbol_1").getComponent<FrameAnimator>()->triggers().empty());
 }
 
 TEST(SunSymbolPuzzle, EachPressFiresTheTriggerOfTheSymbolsNextStepRoundItsCycle) {
     SunWall w;
-    auto& animator = *w.g.obj("/Canvas/Symbol_3").getComponent<FrameAnimator>();
+    auto& animator = *w.g.obj("/Panel/Canvas/Symbol_3").getComponent<FrameAnimator>();
     const char* steps[] = {"Up-Mid", "Mid-Down", "Down-Mid", "Mid-Up"};
     for (int round = 0; round < 2; ++round)
         for (int step = 0; step < 4; ++step) {
@@ -70,7 +70,7 @@ TEST(SunSymbolPuzzle, ASymbolOutsideTheFiveIsRefusedWithALogLine) {
     SunWall w;
     w.wall->SymbolMove(5);
     w.wall->SymbolMove(-1);
-    EXPECT_TRUE(log().contains("SunSymbolPuzzle.SymbolMove(5) on /SunSymbols: no such symbol"));
+    EXPECT_TRUE(log().contains("SunSymbolPuzzle.SymbolMove(5) on /Panel/SunSymbols: no such symbol"));
     EXPECT_EQ(w.wall->SymbolMoveNumber, (std::vector<int>{0, 0, 0, 0, 0}));
 }
 
@@ -91,11 +91,11 @@ TEST(SunSymbolPuzzle, TheSlidersOpenOnlyInsideTheirStrictBounds) {
         // Slider 3 last: every change runs the test, and the arrangement is whole only at the end.
         const float values[] = {c.s0, c.s1, c.s2, c.s3};
         for (int i : {1, 0, 2, 3})
-            w.g.obj(fmt::format("/Canvas/Sun_Slider_{}", i)).getComponent<Slider>()->setValue(values[i]);
-        EXPECT_EQ(w.g.active("/Canvas/Slider_Door"), c.opens);
+            w.g.obj(fmt::format("/Panel/Canvas/Sun_Slider_{}", i)).getComponent<Slider>()->setValue(values[i]);
+        EXPECT_EQ(w.g.active("/Panel/Canvas/Slider_Door"), c.opens);
         if (c.opens) {
-            w.g.obj("/Canvas/Sun_Slider_1").getComponent<Slider>()->setValue(0.95f);
-            EXPECT_TRUE(w.g.active("/Canvas/Slider_Door"));
+            w.g.obj("/Panel/Canvas/Sun_Slider_1").getComponent<Slider>()->setValue(0.95f);
+            EXPECT_TRUE(w.g.active("/Panel/Canvas/Slider_Door"));
         }
     }
 }
