@@ -133,7 +133,7 @@ constexpr int kWidth = 1280, kHeight = 720;
 
 void run(benchmark::State& state, Playing& playing, SDL_Renderer* renderer, std::string_view name) {
     sdl::GlyphCache glyphs;
-    sdl::SceneRenderer scene(renderer, glyphs, sdl::AssetFinder(playing.game->buildList().dir));
+    sdl::SceneRenderer scene(renderer, glyphs, AssetFinder(playing.game->buildList().dir));
     auto frame = [&] {
         playing.game->frame(1.0 / 60);
         scene.draw(*playing.game, kWidth, kHeight);

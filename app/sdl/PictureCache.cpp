@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
+#include <stdexcept>
 
 namespace umbra::sdl {
 
@@ -77,6 +78,23 @@ SDL_Texture* PictureCache::rasterise(const std::filesystem::path& path, int widt
                                SDL_GetError()));
     }
     return rasters_.emplace(std::move(key), std::move(tex)).first->second.get();
+}
+
+const FigureRig* PictureCache::figure(std::string_view objectName) {
+    std::string key(objectName);
+    auto it = figures_.find(key);
+    if (it == figures_.end()) {
+        std::optional<FigureRig> rig;
+        if (auto file = finder_.figure(objectName)) {
+            try {
+                rig = FigureRig::load(*file);
+            } catch (const std::runtime_error& e) {
+                log().warn(fmt::format("{}: drawing a placeholder figure", e.what()));
+            }
+        }
+        it = figures_.emplace(std::move(key), std::move(rig)).first;
+    }
+    return it->second ? &*it->second : nullptr;
 }
 
 void PictureCache::setOutputSize(int width, int height) {

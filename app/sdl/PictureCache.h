@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/sdl/AssetFinder.h"
 #include "app/sdl/SdlHandles.h"
+#include "engine/animation/FigureRig.h"
+#include "engine/scene/AssetFinder.h"
 
 #include <filesystem>
 #include <optional>
@@ -22,6 +23,10 @@ public:
     // The picture's texture for drawing `width` x `height` output pixels; null when no file of that
     // name exists or it does not load (logged once).
     SDL_Texture* texture(std::string_view name, float width, float height);
+    // The rig of an animated object, by the object's name; null when it has none or it does not load
+    // (logged once).
+    const FigureRig* figure(std::string_view objectName);
+
     // Drops the vector pictures' textures when the output size changes, so they are drawn anew at
     // the new size.
     void setOutputSize(int width, int height);
@@ -44,6 +49,7 @@ private:
     int outputWidth_ = 0, outputHeight_ = 0;
     std::unordered_map<std::string, File> files_;
     std::unordered_map<std::string, TexturePtr> rasters_; // by file and size; null entries remember failures
+    std::unordered_map<std::string, std::optional<FigureRig>> figures_;
 };
 
 } // namespace umbra::sdl

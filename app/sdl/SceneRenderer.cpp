@@ -1,5 +1,6 @@
 #include "app/sdl/SceneRenderer.h"
 
+#include "app/sdl/FigureDrawing.h"
 #include "app/sdl/Shapes.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/Game.h"
@@ -139,6 +140,10 @@ void SceneRenderer::drawWorld(const Game& game, const WorldView& view) {
     });
     for (const Item& it : items) {
         const SkeletonAnimation* skeleton = enabledComponent<SkeletonAnimation>(*it.object);
+        if (const FigureRig* rig = skeleton ? pictures_.figure(it.object->name()) : nullptr) {
+            drawRiggedObject(renderer_, *it.object, *skeleton, *rig, view);
+            continue;
+        }
         std::string label = skeletonLabel(*it.object, skeleton);
         if (enabledComponent<Sprite>(*it.object))
             drawSprite(*it.object, view, label);

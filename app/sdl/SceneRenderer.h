@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/sdl/AssetFinder.h"
+#include "engine/scene/AssetFinder.h"
 #include "app/sdl/CanvasMapping.h"
 #include "app/sdl/FillCache.h"
 #include "app/sdl/GlyphCache.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/cli/ScenarioRunner.h"
-#include "app/sdl/AssetFinder.h"
+#include "engine/scene/AssetFinder.h"
 #include "app/sdl/GlyphCache.h"
 #include "app/sdl/SceneRenderer.h"
 

@@ -1,4 +1,4 @@
-#include "app/sdl/AssetFinder.h"
+#include "engine/scene/AssetFinder.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Widgets.h"
 #include "tests/app/sdl/Pictures.h"
@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::Picture;
 
-// An episode folder of its own, with a picture and a sound clip made here.
+// An episode folder of its own, with pictures made here.
 struct EpisodeFolder {
     fs::path root = test::tempPath("assets");
     fs::path episode = root / "episode2";
@@ -22,7 +22,6 @@ struct EpisodeFolder {
     EpisodeFolder() {
         fs::remove_all(root);
         fs::create_directories(episode / "pictures" / "menu");
-        fs::create_directories(root / "shared/sounds");
         test::testGlyphs();
         // A picture red on its left half and green on its right, to see which way it is drawn.
         SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -37,31 +36,8 @@ struct EpisodeFolder {
             << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100" width="100" height="100">)"
                R"(<rect width="50" height="100" fill="#ff0000"/><rect x="50" width="50" height="100" fill="#00ff00"/>)"
                R"(<rect x="49" width="2" height="100" fill="#ffffff"/></svg>)";
-        writeTone(root / "shared/sounds/tone.wav");
     }
     ~EpisodeFolder() { fs::remove_all(root); }
-
-    static void writeTone(const fs::path& file) {
-        // Two seconds of a quiet 440 Hz tone, 16-bit mono PCM at 22050 Hz.
-        const std::uint32_t rate = 22050, samples = rate * 2, bytes = samples * 2;
-        std::ofstream out(file, std::ios::binary);
-        auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-        auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-        out.write("RIFF", 4);
-        u32(36 + bytes);
-        out.write("WAVEfmt ", 8);
-        u32(16);
-        u16(1);
-        u16(1);
-        u32(rate);
-        u32(rate * 2);
-        u16(2);
-        u16(16);
-        out.write("data", 4);
-        u32(bytes);
-        for (std::uint32_t i = 0; i < samples; ++i)
-            u16(std::uint16_t(std::int16_t(2000 * std::sin(i * 2 * 3.14159265 * 440 / rate))));
-    }
 };
 
 struct AssetGame {
@@ -112,6 +88,31 @@ TEST(PictureFiles, DrawingsAreRasterisedAtTheDrawnSizeAndAgainAfterAResize) {
     }
 }
 
+TEST(PictureFiles, AnimatedFiguresAreDrawnLimbByLimbInTheirClipsPose) {
+    EpisodeFolder folder;
+    fs::create_directories(folder.episode / "figures");
+    std::ofstream(folder.episode / "figures/Walker.figure")
+        << R"({"kind": "person", "body": [0, 0, 0], "rim": [0, 0, 0, 0], "clips": {"walk": "walk"}})";
+    const char* scene = R"({"objects": [
+        {"name": "Camera", "components": [{"type": "Camera", "orthographicSize": 1.5, "background": [1, 1, 1, 1]}]},
+        {"name": "Walker", "components": [{"type": "SkeletonAnimation", "clips": {"walk": 1}, "startClip": "walk"}]}]})";
+    Store store{std::string(Store::kMemoryPath)};
+    HeadlessPlatform platform;
+    Game game{test::sdlFixtureRegistry(), store, platform, BuildList{2, folder.episode, {}}};
+    game.adopt(SceneLoader(test::sdlFixtureRegistry()).loadText(scene, "walker.json", game));
+    game.frame(1.0 / 60);
+    auto dark = [](test::Rgb c) { return c.brightness() < 100; };
+    Picture first = test::render(game, 300, 300);
+    // A dark figure two units high stands in the middle: its head near the top, its feet near the bottom.
+    EXPECT_GT(first.count(140, 60, 160, 80, dark), 100);
+    EXPECT_GT(first.count(100, 230, 200, 250, dark), 50);
+    // A quarter of a stride on, the legs are elsewhere.
+    for (int i = 0; i < 15; ++i)
+        game.frame(1.0 / 60);
+    Picture later = test::render(game, 300, 300);
+    EXPECT_GT(first.differingShare(later, 40, {90, 160, 120, 100}), 0.05);
+}
+
 TEST(PictureFiles, RasterSizesStepUpAndStayWithinTheLimit) {
     struct Case {
         float w, h;
@@ -130,9 +131,8 @@ TEST(PictureFiles, NamesAreLookedUpInTheEpisodeThenBesideIt) {
     AssetFinder finder(folder.episode);
     EXPECT_EQ(finder.picture("menu/halves"), folder.episode / "pictures/menu/halves.png");
     EXPECT_EQ(finder.picture("menu/halves.png"), folder.episode / "pictures/menu/halves.png");
-    EXPECT_EQ(finder.sound("tone"), folder.root / "shared/sounds/tone.wav");
     EXPECT_EQ(finder.picture("vector_halves"), folder.root / "shared/pictures/vector_halves.svg");
-    EXPECT_FALSE(finder.picture("tone"));
+    EXPECT_FALSE(finder.picture("vector"));
     EXPECT_FALSE(finder.picture(""));
     EXPECT_FALSE(AssetFinder().picture("menu/halves"));
 }

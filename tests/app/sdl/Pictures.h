@@ -74,7 +74,7 @@ private:
 };
 
 inline Picture render(Game& game, int width, int height, const sdl::InputMarks& marks = {}) {
-    return Picture(sdl::renderOffscreen(game, width, height, sdl::AssetFinder(game.buildList().dir),
+    return Picture(sdl::renderOffscreen(game, width, height, AssetFinder(game.buildList().dir),
                                         testGlyphs(), marks));
 }
 

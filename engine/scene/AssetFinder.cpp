@@ -1,9 +1,9 @@
-#include "app/sdl/AssetFinder.h"
+#include "engine/scene/AssetFinder.h"
 
 #include <string>
 #include <system_error>
 
-namespace umbra::sdl {
+namespace umbra {
 
 std::optional<std::filesystem::path>
 AssetFinder::find(std::string_view name, std::string_view folder,
@@ -25,8 +25,8 @@ std::optional<std::filesystem::path> AssetFinder::picture(std::string_view name)
     return find(name, "pictures", {".svg", ".png", ".jpg"});
 }
 
-std::optional<std::filesystem::path> AssetFinder::sound(std::string_view name) const {
-    return find(name, "sounds", {".ogg", ".wav"});
+std::optional<std::filesystem::path> AssetFinder::figure(std::string_view objectName) const {
+    return find(objectName, "figures", {".figure"});
 }
 
-} // namespace umbra::sdl
+} // namespace umbra
