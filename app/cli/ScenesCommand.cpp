@@ -1,5 +1,6 @@
 #include "app/cli/ScenesCommand.h"
 
+#include "app/cli/PictureCheck.h"
 #include "app/cli/SoundCheck.h"
 #include "engine/core/Game.h"
 #include "engine/core/Registry.h"
@@ -141,7 +142,8 @@ std::string checkScenes(const BuildList& list) {
             std::filesystem::path file = *list.scenePath(i);
             auto objects = loader.load(file, game);
             for (std::string problem :
-                 {checkTriggerTags(objects, file.string()), checkSoundNames(objects, file.string())})
+                 {checkTriggerTags(objects, file.string()), checkSoundNames(objects, file.string()),
+                  checkPictureFiles(objects, file.string(), AssetFinder(list.dir))})
                 if (!problem.empty()) return problem;
         }
     } catch (const SceneError& e) {
