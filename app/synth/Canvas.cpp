@@ -25,6 +25,25 @@ double blep(double phase, double step) {
     return 0;
 }
 
+// sin(2π·phase) for a phase in [0, 1): folded to a quarter wave and a Taylor series to the 11th
+// power, off by less than 1e-7 and several times quicker than std::sin.
+double sine(double phase) {
+    double x = phase < 0.5 ? phase : phase - 1;
+    if (x > 0.25)
+        x = 0.5 - x;
+    else if (x < -0.25)
+        x = -0.5 - x;
+    double y = kTau * x, y2 = y * y;
+    return y * (1 + y2 * (-1.0 / 6 +
+                          y2 * (1.0 / 120 + y2 * (-1.0 / 5040 + y2 * (1.0 / 362880 - y2 / 39916800)))));
+}
+
+// The level a tremolo of `depth` leaves after `cycles` of it: full at each whole cycle.
+double tremolo(double depth, double cycles) {
+    double cosine = sine(cycles + 0.25 - std::floor(cycles + 0.25));
+    return 1 - depth * (0.5 - 0.5 * cosine);
+}
+
 // One oscillator or noise source and its running state.
 class Source {
 public:
@@ -34,7 +53,7 @@ public:
         double out = 0;
         switch (shape_) {
         case Shape::Sine:
-            out = std::sin(kTau * phase_);
+            out = sine(phase_);
             break;
         case Shape::Triangle:
             out = 1 - 4 * std::abs(phase_ - 0.5);
@@ -73,8 +92,8 @@ public:
         double r = v_.release > 0 ? std::clamp((v_.length - t) / v_.release, 0.0, 1.0) : 1.0;
         return a * level_ * r;
     }
-    // Below hearing (-90 dB) for good: the rest of the voice need not be drawn.
-    bool spent() const { return level_ < 3e-5; }
+    // Below hearing (-80 dB) for good: the rest of the voice need not be drawn.
+    bool spent() const { return level_ < 1e-4; }
 
 private:
     const Voice& v_;
@@ -129,14 +148,12 @@ void Canvas::add(const Voice& v) {
     const auto count = std::int64_t(std::lround(v.length * rate_));
     double hz = v.freq;
     Envelope env(v, rate_);
-    for (std::int64_t i = 0; i < count; ++i) {
-        std::int64_t at = first + i;
-        if (loop_)
-            at = ((at % n) + n) % n;
-        else if (at < 0)
-            continue;
-        else if (at >= n)
-            break;
+    // On a loop the start wraps into the canvas and every sample after it steps round.
+    std::int64_t at = loop_ ? ((first % n) + n) % n : first;
+    for (std::int64_t i = 0; i < count; ++i, ++at) {
+        if (loop_ && at == n) at = 0;
+        if (at < 0) continue;
+        if (at >= n) break;
         double t = double(i) / rate_;
         // Pitch and cutoff move slowly enough to be set every 16 samples.
         if (i % 16 == 0) {
@@ -147,7 +164,7 @@ void Canvas::add(const Voice& v) {
         }
         double s = filter.step(source.step(hz / rate_)) * env.step(t);
         if (env.spent()) break;
-        if (v.pulse != 0) s *= 1 - v.pulse * (0.5 - 0.5 * std::cos(kTau * v.pulseHz * t));
+        if (v.pulse != 0) s *= tremolo(v.pulse, v.pulseHz * t);
         left_[std::size_t(at)] += float(s) * gl;
         right_[std::size_t(at)] += float(s) * gr;
     }
@@ -173,7 +190,7 @@ void Canvas::addBed(const Voice& v) {
                 hz = hz0 * std::pow(2.0, v.wobble / 12 * std::sin(kTau * wobbleHz * t));
             double s = filter.step(source.step(hz / rate_));
             if (pass == 0) continue;
-            if (v.pulse != 0) s *= 1 - v.pulse * (0.5 - 0.5 * std::cos(kTau * pulseHz * t));
+            if (v.pulse != 0) s *= tremolo(v.pulse, pulseHz * t);
             left_[i] += float(s) * gl;
             right_[i] += float(s) * gr;
         }
