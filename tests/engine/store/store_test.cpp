@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <limits>
 #include <random>
 #include <sqlite3.h>
@@ -1114,7 +1115,12 @@ TEST_F(StoreTest, ADestructorWhoseCommitFailsLogsAndDoesNotThrow) {
 // and hold one whole frame.
 TEST_F(StoreTest, SigkillAtAnyMomentLeavesWholeFrames) {
     constexpr int kKeys = 20;
-    std::mt19937 gen(std::random_device{}());
+    // A fresh seed each run, printed so that a failure can be replayed with UMBRA_KILL_SEED.
+    const char* replay = std::getenv("UMBRA_KILL_SEED");
+    const unsigned seed = replay ? unsigned(std::stoul(replay)) : std::random_device{}();
+    std::cout << "kill moments from seed " << seed << " (UMBRA_KILL_SEED replays it)\n";
+    SCOPED_TRACE(fmt::format("seed {}", seed));
+    std::mt19937 gen(seed);
     for (int round = 0; round < 6; ++round) {
         SCOPED_TRACE(fmt::format("round {}", round));
         TempDir killDir;

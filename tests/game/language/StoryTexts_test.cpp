@@ -1,28 +1,18 @@
+#include "engine/scene/BuildList.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/ui/Widgets.h"
+#include "game/ScriptRegistry.h"
 #include "game/language/FarsiDisplayForm.h"
 #include "game/language/FarsiText.h"
 #include "tests/game/language/SceneTextRules.h"
 #include "tests/game/links/RecordingGame.h"
 
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <optional>
 
 namespace umbra::test {
 
 namespace {
-
-using nlohmann::json;
-namespace fs = std::filesystem;
-
-const json* componentOf(const json& object, std::string_view type) {
-    if (!object.contains("components")) return nullptr;
-    for (const json& c : object["components"])
-        if (c.value("type", "") == type) return &c;
-    return nullptr;
-}
 
 struct SceneText {
     std::string where; // file and object path
@@ -30,38 +20,23 @@ struct SceneText {
     std::optional<std::string> farsi;
 };
 
-void collect(const json& objects, const std::string& file, const std::string& parent,
-             std::vector<SceneText>& out) {
-    for (const json& o : objects) {
-        if (o.contains("include")) {
-            // The included file is read on its own; what the entry adds to it is the scene's.
-            const std::string root = parent + "/" + o.value("as", o.value("root", ""));
-            if (o.contains("children")) collect(o["children"], file, root, out);
-            if (o.contains("set"))
-                for (const auto& [below, object] : o["set"].items())
-                    if (object.contains("children"))
-                        collect(object["children"], file, root + "/" + below, out);
-            continue;
-        }
-        const std::string path = parent + "/" + o.value("name", "");
-        if (const json* text = componentOf(o, "Text")) {
-            SceneText t{file + ": " + path, text->value("text", ""), std::nullopt};
-            if (const json* farsi = componentOf(o, "FarsiText")) t.farsi = farsi->value("Line", "");
-            out.push_back(std::move(t));
-        }
-        if (o.contains("children")) collect(o["children"], file, path, out);
-    }
-}
-
-// Every text of episode two's scene files, the shared panels and the puzzle panels.
+// Every text of episode two's scenes as the loader builds them: the scene's own objects and those of
+// the shared panels and puzzle panels it includes, with what each include adds.
 std::vector<SceneText> episodeTwoTexts() {
     std::vector<SceneText> texts;
-    const fs::path root = fs::path(UMBRA_TEST_DIR).parent_path() / "scenes" / "episode2";
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (entry.path().extension() != ".json" || entry.path().filename() == "build.json") continue;
-        std::ifstream in(entry.path());
-        const json scene = json::parse(in, nullptr, true, /*ignore_comments=*/true);
-        collect(scene["objects"], fs::relative(entry.path(), root).string(), "", texts);
+    RecordingGame g;
+    const BuildList list = episodeBuildList(2);
+    for (int i = 0; i < list.size(); ++i) {
+        const auto path = list.scenePath(i);
+        if (!path) continue;
+        const std::string file = path->filename().string();
+        for (const auto& object : SceneLoader(gameRegistry()).load(*path, g.game)) {
+            const Text* text = object->getComponent<Text>();
+            if (!text) continue;
+            SceneText t{file + ": " + object->path(), text->text, std::nullopt};
+            if (const FarsiText* farsi = object->getComponent<FarsiText>()) t.farsi = farsi->Line;
+            texts.push_back(std::move(t));
+        }
     }
     return texts;
 }

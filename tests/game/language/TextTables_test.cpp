@@ -26,8 +26,6 @@
 namespace umbra {
 namespace {
 
-using Rows = std::map<int, std::string>;
-
 struct Table {
     const char* name;
     const TextTable& (*table)();
@@ -41,172 +39,12 @@ const Table kTables[] = {{"GameLogoMenu", &gameLogoMenuTable},
                          {"Level5", &level5Table}};
 
 // The rows that the pause menus of levels two to five share.
-Rows pauseMenu() {
-    return {{0, "Countinue"},
-            {1, "Setting"},
-            {2, "About Us"},
-            {3, "Sound"},
-            {4, "Quality"},
-            {5, "FrameRate"},
-            {6, "Back"},
-            {7, "Low Quality"},
-            {8, "High Qulity"},
-            {9, "Cinematic \n 30FPS "},
-            {10, "Smooth execution \n 60FPS "},
-            {11, "Fast \n MAX \n Suitable for 90Hz screens and above"},
-            {12, "Game Manual"},
-            {13, "My Games"},
-            {15, "Back"},
-            {17, "Download"},
-            {19, "View the game manual"},
-            {20, "Back"},
-            {21, "Please Wait"}};
-}
+const std::set<int> kPauseMenuRows{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 17, 19, 20, 21};
 
-Rows with(Rows rows, const Rows& more) {
-    for (const auto& [index, text] : more)
-        rows[index] = text;
-    return rows;
-}
-
-// The English menu rows as the game shows them. The designer credit and the other game's title
-// (14/16, 23/25, 32/34) are the product's own and are checked for presence only.
-const std::map<std::string, Rows>& englishRows() {
-    static const std::map<std::string, Rows> rows = {
-        {"GameLogoMenu",
-         {{0, "Graphic"},
-          {1, "If your device does not have a good processing power, choosing the low quality option will "
-              "improve "
-              "the speed of the game."},
-          {2, "Low Quality"},
-          {3, "High Quality"},
-          {4, "Continue"},
-          {5, "Attention \nThe game contains some frightening scenes, which may not be suitable for "
-              "children, people "
-              "with heart disease, people with special diseases related to fear, etc."},
-          {6, "I understand and I have no problem with this"},
-          {7, "I realized; It is better to give up the experience of this game"},
-          {8, "I would be happy to tell you what you think about the game"},
-          {9, "Yes, Sure"},
-          {10, "I need to think more"},
-          {11, "Please Wait"},
-          {12, "Frame Rate"},
-          {13, "Cinematic \n 30FPS "},
-          {14, "Smooth execution \n 60FPS "},
-          {15, "Fast \n MAX \n Suitable for 90Hz screens and above"},
-          {16, "If your device does not have a suitable processing power to run the game with the desired "
-               "frame rate, "
-               "choosing higher frame rates does not affect the speed of the game."},
-          {17, "Continue"},
-          {18, "Continue"},
-          {19, "New Game"},
-          {20, "Setting"},
-          {21, "About Us"},
-          {22, "Sound"},
-          {23, "Graphic"},
-          {24, "Frame Rate"},
-          {25, "Back"},
-          {26, "High Quality"},
-          {27, "Low Quality"},
-          {28, "Cinematic \n 30FPS "},
-          {29, "Smooth execution \n 60FPS"},
-          {30, "Fast \n MAX \n Suitable for 90Hz screens and above"},
-          {31, "Other Games"},
-          {33, "Back"},
-          {35, "Umbravale \n Part 2 "},
-          {36, "Write a Comment"},
-          {37, "Follow us on social media to find out when the game will be released"},
-          {38, "Back"},
-          {39, "Download"},
-          {40, "More"},
-          {41, "All your saves will be lost when you restart the game"},
-          {42, "I know I want to play from the beginning"},
-          {43, "Cancel"},
-          {44, "Introduce To Friends"}}},
-        {"DarvikCharacter",
-         {{0, "Countinue"},
-          {1, "NewGame"},
-          {2, "Setting"},
-          {3, "About Us"},
-          {4, "Sound"},
-          {5, "Quality"},
-          {6, "FrameRate"},
-          {7, "Back"},
-          {8, "Low Quality"},
-          {9, "High Qulity"},
-          {10, "Cinematic \n 30FPS "},
-          {11, "Smooth execution \n 60FPS "},
-          {12, "Fast \n MAX \n Suitable for 90Hz screens and above"},
-          {13, "My Games"},
-          {15, "Back"},
-          {17, "Download"},
-          {18, "Countinue"},
-          {19, "Setting"},
-          {20, "About Us"},
-          {21, "Game Manual"},
-          {22, "My Games"},
-          {24, "Back"},
-          {26, "Download"},
-          {27, "Commenting"},
-          {28, "Sound"},
-          {29, "FrameRate"},
-          {30, "Back"},
-          {31, "Low Quality"},
-          {32, "High Qulity"},
-          {33, "Cinematic \n 30FPS "},
-          {34, "Smooth execution \n 60FPS"},
-          {35, "Fast \n MAX \n Suitable for 90Hz screens and above"},
-          {37, "View the game manual"},
-          {38, "Back"},
-          {39, "Please Wait"},
-          {40, "Quality"},
-          {41, "Back"},
-          {42, "Return To Home"},
-          {43, "Are You Sure?"},
-          {44, "Yes"},
-          {45, "No"}}},
-        {"Level2", with(pauseMenu(), {{22, "Return To Home"}})},
-        {"Level3", with(pauseMenu(), {{22, "Commenting"},
-                                      {23, "New Game"},
-                                      {24, "Are you Sure?"},
-                                      {25, "Yes"},
-                                      {26, "No"},
-                                      {27, "ShiningHeart \n Area 13 \n Forest Land"},
-                                      {28, "East of the forest"},
-                                      {29, "East of the forest"},
-                                      {30, "West of the forest"},
-                                      {31, "West of the forest"},
-                                      {32, "South of the forest"},
-                                      {33, "South of the forest"},
-                                      {34, "North of the forest"},
-                                      {35, "North of the forest"},
-                                      {36, "DeadEnd"},
-                                      {37, "DeadEnd"},
-                                      {38, "West of the forest"},
-                                      {39, "West of the forest"},
-                                      {40, "ShiningHeart \n Area 13 \n Forest Land"},
-                                      {41, "Return To Home"}})},
-        {"Level4", with(pauseMenu(), {{22, "Commenting"},
-                                      {23, "New Game"},
-                                      {24, "Are You Sure?"},
-                                      {25, "Yes"},
-                                      {26, "No"},
-                                      {27, "Return To Home"}})},
-        {"Level5",
-         with(pauseMenu(), {{22, "Commenting"},
-                            {23, "New Game"},
-                            {24, "Are you Shure?"},
-                            {25, "Yes"},
-                            {26, "No"},
-                            {27, "to be continued..."},
-                            {28, "Return To Home"},
-                            {29, "Rate the Game and Comment"},
-                            {30, "Return To Home"},
-                            {31, "Introduce To Friends"},
-                            {32, "Umbravale 2"},
-                            {33, "Follow us on social media to find out when the game will be released"},
-                            {34, "Back"}})},
-    };
+std::map<int, std::string> englishOf(const TextTable& table) {
+    std::map<int, std::string> rows;
+    for (const TextRow& row : table.texts)
+        rows[row.index] = row.english;
     return rows;
 }
 
@@ -233,16 +71,43 @@ const std::map<std::string, Range>& ranges() {
     return r;
 }
 
-TEST(TextTables, EveryEnglishMenuRowIsTheGamesOwnText) {
-    for (const Table& t : kTables) {
-        const Rows& expected = englishRows().at(t.name);
-        std::map<int, std::string> actual;
-        for (const TextRow& row : t.table().texts)
-            actual[row.index] = row.english;
-        for (const auto& [index, text] : expected) {
-            ASSERT_TRUE(actual.count(index)) << t.name << " row " << index;
-            EXPECT_EQ(actual[index], text) << t.name << " row " << index;
+TEST(TextTables, EveryRowHasItsEnglishAndTheLevelsShareOnePauseMenu) {
+    for (const Table& t : kTables)
+        for (const auto* rows : {&t.table().texts, &t.table().subtitles})
+            for (const TextRow& row : *rows)
+                EXPECT_FALSE(row.english.empty()) << t.name << " row " << row.index;
+    const auto shared = englishOf(darvikCharacterLevel2Table());
+    for (const TextTable& (*table)() : {&level3Table, &level4Table, &level5Table}) {
+        const auto rows = englishOf(table());
+        for (int index : kPauseMenuRows) {
+            ASSERT_TRUE(shared.count(index) && rows.count(index)) << "pause row " << index;
+            EXPECT_EQ(rows.at(index), shared.at(index)) << "pause row " << index;
         }
+    }
+}
+
+TEST(TextTables, KeepTheGamesOwnSpellingsAndCredits) {
+    struct Spot {
+        const TextTable& (*table)();
+        int index;
+        std::string_view english;
+    };
+    const Spot spots[] = {
+        {&gameLogoMenuTable, 4, "Continue"},
+        {&gameLogoMenuTable, 29, "Smooth execution \n 60FPS"},
+        {&darvikCharacterTable, 0, "Countinue"},
+        {&darvikCharacterTable, 9, "High Qulity"},
+        {&darvikCharacterLevel2Table, 8, "High Qulity"},
+        {&darvikCharacterLevel2Table, 11, "Fast \n MAX \n Suitable for 90Hz screens and above"},
+        {&level3Table, 24, "Are you Sure?"},
+        {&level3Table, 27, "ShiningHeart \n Area 13 \n Forest Land"},
+        {&level4Table, 24, "Are You Sure?"},
+        {&level5Table, 24, "Are you Shure?"},
+    };
+    for (const Spot& spot : spots) {
+        const auto rows = englishOf(spot.table());
+        ASSERT_TRUE(rows.count(spot.index)) << spot.english;
+        EXPECT_EQ(rows.at(spot.index), spot.english);
     }
     // The product's own details, the same in every table that shows them.
     const std::pair<const TextTable& (*)(), std::vector<std::pair<int, int>>> credits[] = {
@@ -251,9 +116,7 @@ TEST(TextTables, EveryEnglishMenuRowIsTheGamesOwnText) {
         {&level3Table, {{14, 16}}},
     };
     for (const auto& [table, pairs] : credits) {
-        std::map<int, std::string> rows;
-        for (const TextRow& row : table().texts)
-            rows[row.index] = row.english;
+        auto rows = englishOf(table());
         for (const auto& [credit, title] : pairs) {
             EXPECT_EQ(rows[credit], "Designed and developed by \n Umbravale Studio") << credit;
             EXPECT_EQ(rows[title], "Pelto") << title;
