@@ -118,9 +118,9 @@ double meanWobble(double semitones) {
 
 } // namespace
 
-Canvas::Canvas(double seconds, bool loop, std::uint64_t seed, int rate)
+Canvas::Canvas(double seconds, bool loop, std::uint64_t seed, int rate, const std::atomic<bool>* cancel)
     : seconds_(seconds), loop_(loop), rate_(rate), seed_(seed),
-      left_(std::size_t(std::lround(seconds * rate))), right_(left_.size()) {}
+      left_(std::size_t(std::lround(seconds * rate))), right_(left_.size()), cancel_(cancel) {}
 
 double Canvas::random(double lo, double hi) {
     Random r(seed_ * 7919 + ++draws_);
@@ -134,7 +134,7 @@ double Canvas::wholeCycles(double hz) const {
 
 void Canvas::add(const Voice& v) {
     ++voices_;
-    if (left_.empty() || v.length <= 0) return;
+    if (left_.empty() || v.length <= 0 || (cancel_ && cancel_->load(std::memory_order_relaxed))) return;
     if (loop_ && v.at <= 0 && v.length >= seconds_) {
         addBed(v);
         return;

@@ -4,6 +4,7 @@
 #include "app/synth/Reverb.h"
 #include "app/synth/Wave.h"
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -38,7 +39,9 @@ struct Voice {
 // run one loop ahead so that the start already carries the end's state.
 class Canvas {
 public:
-    Canvas(double seconds, bool loop, std::uint64_t seed, int rate = Wave::kRate);
+    // While `*cancel` is set, voices are no longer drawn (a render nobody waits for any more ends soon).
+    Canvas(double seconds, bool loop, std::uint64_t seed, int rate = Wave::kRate,
+           const std::atomic<bool>* cancel = nullptr);
 
     double seconds() const { return seconds_; }
     bool loops() const { return loop_; }
@@ -60,6 +63,7 @@ private:
     std::uint64_t voices_ = 0;
     std::vector<float> left_, right_;
     std::uint64_t draws_ = 0;
+    const std::atomic<bool>* cancel_;
 };
 
 } // namespace umbra::synth

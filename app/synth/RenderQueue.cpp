@@ -14,6 +14,7 @@ RenderQueue::~RenderQueue() {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
+    cancel_ = true;
     wake_.notify_one();
     worker_.join();
 }
@@ -57,8 +58,9 @@ void RenderQueue::work() {
         std::string name = std::move(waiting_.front());
         waiting_.pop_front();
         lock.unlock();
-        std::vector<std::uint8_t> bytes = wavBytes(render(*findSound(name)));
+        std::vector<std::uint8_t> bytes = wavBytes(render(*findSound(name), &cancel_));
         lock.lock();
+        if (stopping_) return;
         done_.emplace(std::move(name), std::move(bytes));
     }
 }

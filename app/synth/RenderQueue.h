@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -34,6 +35,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     bool stopping_ = false;
+    std::atomic<bool> cancel_{false}; // set when stopping: the render under way gives up
     std::set<std::string, std::less<>> asked_;
     std::deque<std::string> waiting_;
     std::map<std::string, std::vector<std::uint8_t>, std::less<>> done_;

@@ -46,9 +46,10 @@ const Recipe* findSound(std::string_view name) {
     return it != book.end() && it->name == name ? &*it : nullptr;
 }
 
-Wave render(const Recipe& recipe) {
-    Canvas canvas(recipe.seconds, recipe.loop, seedOf(recipe.name));
+Wave render(const Recipe& recipe, const std::atomic<bool>* cancel) {
+    Canvas canvas(recipe.seconds, recipe.loop, seedOf(recipe.name), Wave::kRate, cancel);
     recipe.draw(canvas);
+    if (cancel && cancel->load()) return {};
     return canvas.finish(recipe.room, recipe.peak);
 }
 

@@ -3,6 +3,7 @@
 #include "app/synth/Recipe.h"
 #include "app/synth/Wave.h"
 
+#include <atomic>
 #include <string_view>
 #include <vector>
 
@@ -12,7 +13,8 @@ namespace umbra::synth {
 const std::vector<Recipe>& soundBook();
 // The recipe of a clip name, or null.
 const Recipe* findSound(std::string_view name);
-// Renders a recipe; the same recipe gives the same samples on every call.
-Wave render(const Recipe& recipe);
+// Renders a recipe; the same recipe gives the same samples on every call. Once `*cancel` is set the
+// render stops early and returns an empty wave.
+Wave render(const Recipe& recipe, const std::atomic<bool>* cancel = nullptr);
 
 } // namespace umbra::synth

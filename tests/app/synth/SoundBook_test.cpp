@@ -1,8 +1,11 @@
 #include "app/cli/SoundsCommand.h"
+#include "app/synth/RenderQueue.h"
 #include "app/synth/SoundBook.h"
 #include "app/synth/WavFile.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sstream>
+#include <thread>
 #include <unistd.h>
 
 namespace umbra::synth {
@@ -78,6 +82,23 @@ TEST(SoundBook, ASoundRendersTheSameWhateverWasRenderedBefore) {
     EXPECT_EQ(first.left, again.left);
     EXPECT_EQ(first.right, again.right);
     EXPECT_EQ(findSound("no_such_sound"), nullptr);
+}
+
+TEST(SoundBook, TheQueueHandsOverWhatARenderGivesAndDropsUnknownNames) {
+    RenderQueue queue;
+    queue.request("no_such_sound");
+    queue.request("pick_up");
+    queue.request("pick_up", true);
+    std::optional<std::vector<std::uint8_t>> bytes;
+    for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+         !bytes && std::chrono::steady_clock::now() < end;)
+        if (!(bytes = queue.take("pick_up"))) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(*bytes, wavBytes(render(*findSound("pick_up"))));
+    EXPECT_FALSE(queue.take("pick_up")) << "handed over once";
+    EXPECT_FALSE(queue.take("no_such_sound"));
+    std::atomic<bool> stop{true};
+    EXPECT_EQ(render(*findSound("main_theme"), &stop).frames(), 0u) << "a cancelled render gives up";
 }
 
 TEST(SoundBook, AFileThatCannotBeWrittenIsAnErrorNamingIt) {
