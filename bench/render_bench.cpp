@@ -9,6 +9,7 @@
 #include "engine/scene/EngineRegistry.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/store/Store.h"
+#include "game/GameFiles.h"
 #include "game/ScriptRegistry.h"
 #include "game/language/FarsiDisplayForm.h"
 #include "game/language/FarsiTexts.h"

@@ -7,6 +7,7 @@
 #include "engine/scene/BuildList.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/store/Store.h"
+#include "game/GameFiles.h"
 #include "game/ScriptRegistry.h"
 
 #include <benchmark/benchmark.h>

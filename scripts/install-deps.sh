@@ -10,4 +10,5 @@ $SUDO apt-get install -y --no-install-recommends \
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev \
     libbox2d-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev libfmt-dev libicu-dev \
     libgtest-dev libgmock-dev googletest libbenchmark-dev \
-    fonts-dejavu-core fonts-farsiweb xvfb xauth
+    fonts-dejavu-core fonts-farsiweb xvfb xauth \
+    dpkg-dev file help2man librsvg2-bin desktop-file-utils appstream lintian

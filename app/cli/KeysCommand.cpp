@@ -1,6 +1,7 @@
 #include "app/cli/KeysCommand.h"
 
 #include "engine/store/Store.h"
+#include "game/GameFiles.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>

@@ -14,6 +14,7 @@
 #include "engine/store/Store.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widgets.h"
+#include "game/GameFiles.h"
 #include "game/ScriptRegistry.h"
 #include "game/links/LinkSettings.h"
 

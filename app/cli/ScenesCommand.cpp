@@ -9,6 +9,7 @@
 #include "engine/scene/SceneFormat.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/store/Store.h"
+#include "game/GameFiles.h"
 #include "game/ScriptRegistry.h"
 #include "game/hero/TriggerTags.h"
 #include "game/scene_checks/SceneCoverage.h"

@@ -1,18 +1,18 @@
 #include "app/cli/WindowHandOver.h"
 
+#include "engine/platform/DataFolder.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fmt/format.h>
 #include <ostream>
-#include <system_error>
 #include <unistd.h>
 
 namespace umbra {
 
 std::optional<std::filesystem::path> findWindowBinary() {
-    std::error_code ec;
-    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return std::nullopt;
+    const std::filesystem::path self = executablePath();
+    if (self.empty()) return std::nullopt;
     for (const auto& candidate :
          {self.parent_path() / kWindowBinary, self.parent_path() / "../libexec/umbravale" / kWindowBinary})
         if (::access(candidate.c_str(), X_OK) == 0) return candidate;

@@ -3,7 +3,6 @@
 #include "engine/platform/DataFile.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -40,15 +39,6 @@ BuildList BuildList::load(const std::filesystem::path& buildFile) {
 std::optional<std::filesystem::path> BuildList::scenePath(int index) const {
     if (index < 0 || index >= size()) return std::nullopt;
     return dir / files[std::size_t(index)];
-}
-
-std::filesystem::path scenesRoot() {
-    if (const char* env = std::getenv("UMBRAVALE_SCENES"); env && *env) return env;
-    return std::filesystem::path(UMBRA_SOURCE_DIR) / "scenes";
-}
-
-BuildList episodeBuildList(int episode) {
-    return BuildList::load(scenesRoot() / fmt::format("episode{}", episode) / "build.json");
 }
 
 } // namespace umbra

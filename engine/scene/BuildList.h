@@ -26,8 +26,4 @@ struct BuildList {
     int size() const { return int(files.size()); }
 };
 
-// The folder holding episode1/ and episode2/: $UMBRAVALE_SCENES, else the source tree's scenes/.
-std::filesystem::path scenesRoot();
-BuildList episodeBuildList(int episode);
-
 } // namespace umbra

@@ -11,10 +11,8 @@
 #include <cstring>
 #include <ctime>
 #include <fmt/format.h>
-#include <pwd.h>
 #include <system_error>
 #include <type_traits>
-#include <unistd.h>
 
 namespace umbra {
 
@@ -280,26 +278,6 @@ std::vector<std::pair<std::string, Store::Value>> Store::entries() const {
 
 bool Store::readOnly() const {
     return db_ && db_->readOnly();
-}
-
-fs::path defaultStorePath(int episode) {
-    const fs::path file = fmt::format("episode{}.db", episode);
-    if (const char* xdg = std::getenv("XDG_DATA_HOME");
-        xdg != nullptr && *xdg != '\0' && fs::path(xdg).is_absolute())
-        return fs::path(xdg) / "umbravale" / file;
-    fs::path home;
-    if (const char* h = std::getenv("HOME"); h != nullptr && *h != '\0') {
-        home = h;
-    } else {
-        std::vector<char> buf(16384);
-        passwd pw{};
-        passwd* found = nullptr;
-        if (getpwuid_r(getuid(), &pw, buf.data(), buf.size(), &found) == 0 && found != nullptr &&
-            found->pw_dir != nullptr)
-            home = found->pw_dir;
-    }
-    if (home.empty()) throw StoreError("cannot find the save folder: neither XDG_DATA_HOME nor HOME is set");
-    return home / ".local" / "share" / "umbravale" / file;
 }
 
 namespace {

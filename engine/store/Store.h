@@ -151,11 +151,6 @@ private:
     store_detail::FailureReport failures_;
 };
 
-// $XDG_DATA_HOME/umbravale/episode<N>.db when XDG_DATA_HOME is set to an absolute path, else
-// $HOME/.local/share/umbravale/episode<N>.db (the home folder from the password database when HOME is
-// unset). Throws StoreError when no home folder can be found.
-std::filesystem::path defaultStorePath(int episode);
-
 // Type and value for listings: `int 60`, `float 1.0`, `float 0.1`, `string "null"` (the string with
 // quotes, backslashes and control characters escaped). Floats print the shortest text that reads back
 // as the same float.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/DataFile.h"
+#include "game/GameFiles.h"
 
 #include <algorithm>
 #include <array>
@@ -182,7 +183,7 @@ LinkSettings LinkSettings::load(const std::filesystem::path& file) {
 
 std::filesystem::path linkSettingsPath() {
     if (const char* env = std::getenv("UMBRAVALE_CONFIG"); env && *env) return env;
-    return std::filesystem::path(UMBRA_SOURCE_DIR) / "config" / "links.json";
+    return dataFolder() / "config" / "links.json";
 }
 
 const LinkSettings& linkSettings() {

@@ -48,7 +48,7 @@ struct LinkSettings {
     static LinkSettings load(const std::filesystem::path& file);
 };
 
-// $UMBRAVALE_CONFIG when set, else the source tree's config/links.json.
+// $UMBRAVALE_CONFIG when set, else config/links.json in the game's data folder.
 std::filesystem::path linkSettingsPath();
 
 // The build's settings, read from linkSettingsPath() on first use and kept for the whole run; every

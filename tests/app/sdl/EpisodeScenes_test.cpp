@@ -1,5 +1,6 @@
 #include "app/cli/ScenarioRunner.h"
 #include "engine/ui/Widgets.h"
+#include "game/GameFiles.h"
 #include "game/ScriptRegistry.h"
 #include "tests/app/sdl/Pictures.h"
 #include "tests/app/sdl/SdlFixture.h"

@@ -89,7 +89,7 @@ TEST(PlayWindow, TakesAPictureAfterItsDelayWithTheOffscreenDriverAndQuits) {
     // drivers, whose own allocations the leak checker of the sanitizer build reports.
     ScopedEnv driver("SDL_VIDEODRIVER", "offscreen"), audio("SDL_AUDIODRIVER", "dummy");
     ScopedEnv renderer("SDL_RENDER_DRIVER", "software"), surface("SDL_FRAMEBUFFER_ACCELERATION", "0");
-    ScopedEnv scenes("UMBRAVALE_SCENES", test::sdlFixtures().c_str());
+    ScopedEnv data("UMBRAVALE_DATA", test::sdlFixtureData().c_str());
     auto file = test::tempPath("play_shot.png");
     std::filesystem::remove(file);
     PlayOptions options;
@@ -111,7 +111,7 @@ TEST(PlayWindow, TakesAPictureAfterItsDelayWithTheOffscreenDriverAndQuits) {
 
 TEST(PlayWindow, AStoreThatCannotBeOpenedIsAClearError) {
     ScopedEnv driver("SDL_VIDEODRIVER", "offscreen"), audio("SDL_AUDIODRIVER", "dummy");
-    ScopedEnv scenes("UMBRAVALE_SCENES", test::sdlFixtures().c_str());
+    ScopedEnv data("UMBRAVALE_DATA", test::sdlFixtureData().c_str());
     PlayOptions options;
     options.store = "/proc/umbravale/no.db";
     std::ostringstream out, err;

@@ -107,6 +107,16 @@ inline std::filesystem::path sdlFixtures() {
     return std::filesystem::path(UMBRA_TEST_DIR) / "fixtures/sdl";
 }
 
+// A data folder whose scenes are the fixture scenes, for UMBRAVALE_DATA.
+inline std::filesystem::path sdlFixtureData() {
+    const auto data = tempPath("fixture_data");
+    std::filesystem::create_directories(data);
+    std::error_code ec;
+    std::filesystem::remove(data / "scenes", ec);
+    std::filesystem::create_directory_symlink(sdlFixtures(), data / "scenes");
+    return data;
+}
+
 enum class FixtureScene { Menu = 0, Walk = 1, World = 2 };
 
 // A game on the front end's fixture scenes, at the fixed step of the headless runs.

@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/Store.h"
+#include "game/GameFiles.h"
 
 #include <chrono>
 #include <cmath>

@@ -2,6 +2,7 @@
 
 #include "engine/scene/BuildList.h"
 #include "engine/ui/Widgets.h"
+#include "game/GameFiles.h"
 #include "tests/game/TestGame.h"
 #include "tests/game/links/RecordingGame.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/scene/BuildList.h"
+#include "game/GameFiles.h"
 #include "game/links/AndroidBridge.h"
 #include "tests/game/TestGame.h"
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/BuildList.h"
+
+#include <filesystem>
+
+namespace umbra {
+
+// Where the game's files live: its read-only data (scenes, link settings) and the players' saves.
+
+// The data folder, holding scenes/ and config/: $UMBRAVALE_DATA, else <prefix>/share/umbravale beside
+// the installed binary, else the source tree of a build folder run in place. Throws DataFolderError
+// naming every place it looked.
+std::filesystem::path dataFolder();
+
+// The folder holding episode1/ and episode2/ with their build lists.
+std::filesystem::path scenesRoot();
+BuildList episodeBuildList(int episode);
+
+// <user data home>/umbravale/episode<N>.db: each episode keeps its own save, since both use the key
+// "LevelSave" for different things. Throws StoreError when no home folder can be found.
+std::filesystem::path defaultStorePath(int episode);
+
+} // namespace umbra
