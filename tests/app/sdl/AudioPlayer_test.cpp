@@ -1,6 +1,7 @@
 #include "app/sdl/AudioPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneLoader.h"
+#include "game/GameFiles.h"
 #include "game/ScriptRegistry.h"
 #include "tests/app/sdl/SdlFixture.h"
 
