@@ -18,8 +18,10 @@ for f in share/applications/umbravale.desktop share/applications/umbravale-episo
          share/umbravale/config/links.json share/umbravale/scenes/episode2/build.json share/man/man6/umbravale.6.gz; do
     [ -f "$tmp/moved/$f" ] || { echo "the install lacks $f"; exit 1; }
 done
-if strings "$tmp/moved/games/umbravale" | grep -F "$source"; then
-    echo "the installed binary names the checkout $source"
-    exit 1
-fi
+for f in umbravale umbravale-window; do
+    if strings "$tmp/moved/games/$f" | grep -F "$source"; then
+        echo "the installed $f names the checkout $source"
+        exit 1
+    fi
+done
 echo "relocated install plays"
