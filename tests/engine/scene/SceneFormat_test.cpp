@@ -1,5 +1,6 @@
 #include "engine/scene/BuildList.h"
 #include "engine/scene/SceneFormat.h"
+#include "game/GameFiles.h"
 
 #include <filesystem>
 #include <fstream>
