@@ -2,6 +2,7 @@
 #include "engine/core/Game.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/Store.h"
+#include "game/GameFiles.h"
 #include "game/ScriptRegistry.h"
 #include "game/hero/DarvikCharacter.h"
 

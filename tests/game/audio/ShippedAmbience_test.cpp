@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Platform.h"
+#include "game/GameFiles.h"
 #include "game/audio/BuidlingAmbient_1_Sound.h"
 #include "game/audio/BuidlingAmbient_2_Sound.h"
 #include "tests/game/TestGame.h"
