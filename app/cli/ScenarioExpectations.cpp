@@ -11,6 +11,7 @@
 #include "engine/core/WrittenNumber.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/store/Store.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
 
 #include <fmt/format.h>
@@ -213,10 +214,17 @@ void ScenarioRunner::expectCollider(const ScenarioLine& line) {
 }
 
 void ScenarioRunner::expectPicture(const ScenarioLine& line) {
-    auto& i = component<Image>(line.args[0].text, "image");
-    if (i.picture != line.args[1].text)
-        fail(fmt::format("expected picture {}, found {}", line.args[1].text,
-                         i.picture.empty() ? "none" : i.picture));
+    GameObject& o = ref(line.args[0].text);
+    std::string picture;
+    if (auto* i = o.getComponent<Image>())
+        picture = i->picture;
+    else if (auto* s = o.getComponent<Sprite>())
+        picture = s->picture;
+    else
+        fail(fmt::format("{} has no image or sprite", o.path()));
+    if (picture != line.args[1].text)
+        fail(fmt::format("expected {} to show picture {}, found {}", o.path(), line.args[1].text,
+                         picture.empty() ? "none" : picture));
 }
 
 void ScenarioRunner::expectColor(const ScenarioLine& line) {
@@ -224,10 +232,12 @@ void ScenarioRunner::expectColor(const ScenarioLine& line) {
     Color c;
     if (auto* i = o.getComponent<Image>())
         c = i->color;
+    else if (auto* s = o.getComponent<Sprite>())
+        c = s->color;
     else if (auto* t = o.getComponent<Text>())
         c = t->color;
     else
-        fail(fmt::format("{} has no image or text", o.path()));
+        fail(fmt::format("{} has no image, sprite or text", o.path()));
     const float found[] = {c.r, c.g, c.b, c.a};
     bool ok = true;
     for (std::size_t i = 0; i < 4; ++i)
