@@ -1,4 +1,5 @@
 #include "app/sdl/GlyphCache.h"
+#include "app/sdl/RendererChoice.h"
 #include "app/sdl/SceneRenderer.h"
 #include "app/sdl/SdlLibraries.h"
 #include "engine/camera/Camera.h"
@@ -132,9 +133,12 @@ struct Playing {
 
 constexpr int kWidth = 1280, kHeight = 720;
 
-void run(benchmark::State& state, Playing& playing, SDL_Renderer* renderer, std::string_view name) {
+// `target`: the surface the software renderer draws into, nothing for another renderer.
+void run(benchmark::State& state, Playing& playing, SDL_Renderer* renderer, SDL_Surface* target,
+         std::string_view name) {
     sdl::GlyphCache glyphs;
     sdl::SceneRenderer scene(renderer, glyphs, AssetFinder(playing.game->buildList().dir));
+    scene.setSoftwareTarget(target);
     auto frame = [&] {
         playing.game->frame(1.0 / 60);
         scene.draw(*playing.game, kWidth, kHeight);
@@ -154,10 +158,11 @@ void SoftwareFrame(benchmark::State& state) {
     sdl::SdlLibraries libraries(false);
     sdl::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888));
     sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
-    run(state, playing, renderer.get(), "software");
+    run(state, playing, renderer.get(), target.get(), "software");
 }
 
 // The same in a window with the renderer that `play` picks, presented; needs a display (xvfb-run).
+// The CPU time is the whole process's: a GL driver's threads count.
 void WindowFrame(benchmark::State& state) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) {
@@ -167,10 +172,11 @@ void WindowFrame(benchmark::State& state) {
     Playing playing(int(state.range(0)), state.range(1) != 0);
     sdl::SdlLibraries libraries(true);
     sdl::WindowPtr window(SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN));
-    sdl::RendererPtr renderer(SDL_CreateRenderer(window.get(), -1, 0));
+    sdl::ChosenRenderer chosen = sdl::chooseRenderer(window.get());
     SDL_RendererInfo info;
-    SDL_GetRendererInfo(renderer.get(), &info);
-    run(state, playing, renderer.get(), info.name);
+    SDL_GetRendererInfo(chosen.renderer.get(), &info);
+    run(state, playing, chosen.renderer.get(), chosen.software ? SDL_GetWindowSurface(window.get()) : nullptr,
+        info.name);
 }
 
 void scenes(benchmark::internal::Benchmark* b) {
@@ -180,7 +186,7 @@ void scenes(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond);
 }
 BENCHMARK(SoftwareFrame)->Apply(scenes);
-BENCHMARK(WindowFrame)->Apply(scenes);
+BENCHMARK(WindowFrame)->Apply(scenes)->MeasureProcessCPUTime();
 
 } // namespace
 

@@ -23,7 +23,8 @@ struct PlayOptions {
     // Take a picture after this many seconds of play, then quit.
     std::optional<double> shotAfter;
     std::filesystem::path shotFile;
-    // Quit after this many seconds of play (0: after the first frame), for measurements.
+    // Quit after this many seconds of play (0: after the first frame), for measurements; the first
+    // frame presented is announced by a line on the output.
     std::optional<double> quitAfter;
 };
 

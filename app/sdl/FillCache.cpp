@@ -1,6 +1,7 @@
 #include "app/sdl/FillCache.h"
 
 #include "app/sdl/Shapes.h"
+#include "app/sdl/SurfaceBlend.h"
 
 #include <cmath>
 #include <vector>
@@ -20,6 +21,7 @@ void FillCache::fill(const SDL_FRect& rect, SDL_Color color) {
         if (color.a != 0) fillRect(renderer_, rect, color);
         return;
     }
+    if (target_ && SDL_RenderFlush(renderer_) == 0 && blendOver(target_, r, color)) return;
     // An opaque texture of the colour, blended by a constant alpha: SDL's software renderer blends a
     // whole surface at one alpha three times faster than it blends pixel by pixel.
     std::uint32_t rgb = (std::uint32_t(color.r) << 16) | (std::uint32_t(color.g) << 8) | color.b;

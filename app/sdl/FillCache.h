@@ -14,6 +14,9 @@ namespace umbra::sdl {
 class FillCache {
 public:
     explicit FillCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // The surface that the renderer is SDL's software renderer of, when it is one: large fills are
+    // then blended into it directly, after the renderer has drawn what came before.
+    void setTarget(SDL_Surface* surface) { target_ = surface; }
     void fill(const SDL_FRect& rect, SDL_Color color);
     // Drops the textures not used for a while; once per frame.
     void endFrame();
@@ -24,6 +27,7 @@ private:
         std::uint64_t lastUsed = 0;
     };
     SDL_Renderer* renderer_;
+    SDL_Surface* target_ = nullptr;
     std::map<std::tuple<int, int, std::uint32_t>, Entry> fills_;
     std::uint64_t frame_ = 0;
 };

@@ -104,11 +104,17 @@ int run(Game& game, SDL_Window* window, WindowSettings& settings, const PlayOpti
         audio.sync(game);
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer, &w, &h);
+        // The window's surface is made anew when the window's size changes.
+        if (chosen.software) scene.setSoftwareTarget(SDL_GetWindowSurface(window));
         scene.draw(game, w, h, input.marks());
         SDL_RenderPresent(renderer);
         // Controllers are looked for once the first frame shows: SDL reports each one found then (and
         // each one plugged in later) as an added device.
-        if (!controllers) controllers = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+        if (!controllers) {
+            controllers = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+            // A measured run says when the window first showed the game.
+            if (options.quitAfter) out << "first frame presented" << std::endl;
+        }
 
         if (options.shotAfter && played >= *options.shotAfter) {
             try {

@@ -45,7 +45,8 @@ ChosenRenderer chooseRenderer(SDL_Window* window) {
     if (const char* driver = std::getenv("SDL_RENDER_DRIVER"); driver && *driver) {
         RendererPtr r(SDL_CreateRenderer(window, -1, 0));
         std::string name = r ? nameOf(r.get()) : "";
-        return {std::move(r), fmt::format("drawing with SDL's {} renderer (SDL_RENDER_DRIVER)", name)};
+        return {std::move(r), fmt::format("drawing with SDL's {} renderer (SDL_RENDER_DRIVER)", name),
+                name == "software"};
     }
     std::string why = "no graphics device";
     if (hasGraphicsDevice()) {
@@ -61,7 +62,7 @@ ChosenRenderer chooseRenderer(SDL_Window* window) {
     // The window surface must not itself be an OpenGL texture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     RendererPtr r(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
-    return {std::move(r), fmt::format("drawing with SDL's software renderer ({})", why)};
+    return {std::move(r), fmt::format("drawing with SDL's software renderer ({})", why), true};
 }
 
 } // namespace umbra::sdl

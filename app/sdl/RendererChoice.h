@@ -9,6 +9,7 @@ namespace umbra::sdl {
 struct ChosenRenderer {
     RendererPtr renderer;
     std::string description; // one line for the log: which renderer and why
+    bool software = false;   // SDL's software renderer, drawing into the window's surface
 };
 
 // The window's renderer, chosen once at start. A graphics device that really draws gets SDL's

@@ -36,6 +36,9 @@ public:
     // One frame into the renderer's target, `width` x `height` output pixels. Runs the scripts'
     // interface draw.
     void draw(Game& game, int width, int height, const InputMarks& marks = {});
+    // The surface the renderer draws into when it is SDL's software renderer (nothing otherwise), for
+    // the next frame: translucent covers are blended there directly.
+    void setSoftwareTarget(SDL_Surface* surface) { fills_.setTarget(surface); }
     // A message of the window's own drawn over the game in every frame until it is cleared (empty).
     void setNotice(std::string text) { notice_ = std::move(text); }
 

@@ -17,6 +17,7 @@ SurfacePtr renderOffscreen(Game& game, int width, int height, const AssetFinder&
     if (!renderer) throw SdlError("the software renderer");
     {
         SceneRenderer scene(renderer.get(), glyphs, finder);
+        scene.setSoftwareTarget(target.get());
         scene.draw(game, width, height, marks);
         SDL_RenderPresent(renderer.get());
     }
