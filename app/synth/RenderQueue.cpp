@@ -5,6 +5,11 @@
 
 #include <algorithm>
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 namespace umbra::synth {
 
 RenderQueue::RenderQueue() : worker_([this] { work(); }) {}
@@ -51,6 +56,10 @@ std::optional<std::vector<std::uint8_t>> RenderQueue::take(std::string_view name
 }
 
 void RenderQueue::work() {
+#if defined(__linux__)
+    // Below the game's own threads: on a machine of two cores a frame must not wait for a sound.
+    setpriority(PRIO_PROCESS, id_t(gettid()), 10);
+#endif
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
