@@ -4,40 +4,26 @@
 #include "app/cli/SoundCheck.h"
 #include "engine/core/Game.h"
 #include "engine/core/Registry.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneFormat.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/store/Store.h"
 #include "game/GameFiles.h"
 #include "game/ScriptRegistry.h"
-#include "game/hero/TriggerTags.h"
+#include "game/scene_checks/SceneChecks.h"
 #include "game/scene_checks/SceneCoverage.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <array>
 #include <fmt/format.h>
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <set>
 #include <sstream>
 
 namespace umbra {
 
 namespace {
-
-bool isTriggerArea(const GameObject& o) {
-    for (const auto& c : o.components())
-        if (const auto* box = dynamic_cast<const BoxCollider2D*>(c.get()); box && box->isTrigger) return true;
-    return false;
-}
-
-// Tags an area may carry though no script of its scene compares them. "Untagged" is no tag at all.
-// "Player" is the hero's own body, a trigger area in every scene he walks in; only the scripts that
-// carry or feel him (platforms, the warning tape) compare it, and most scenes have none of them.
-constexpr std::array<std::string_view, 2> kAnsweredAnyway{"Untagged", trigger_tags::Player};
 
 // What no shipped scene holds, beyond the allow-list: every fault on a line, then a failure.
 void reportCoverage() {
@@ -120,44 +106,28 @@ int formatSceneFiles(const std::vector<std::filesystem::path>& files, bool check
     return failed;
 }
 
-std::string checkTriggerTags(const std::vector<std::shared_ptr<GameObject>>& objects, std::string_view file) {
-    std::set<std::string, std::less<>> published(kAnsweredAnyway.begin(), kAnsweredAnyway.end());
-    for (const auto& o : objects)
-        for (const auto& c : o->components())
-            if (const ClassInfo* info = c->classInfo())
-                published.insert(info->tags.begin(), info->tags.end());
-    for (const auto& o : objects)
-        if (isTriggerArea(*o) && !published.count(o->tag()))
-            return fmt::format("{}: {}: tag \"{}\" is compared by no script of this scene", file, o->path(),
-                               o->tag());
-    return {};
-}
-
-std::string checkScenes(const BuildList& list) {
-    try {
-        Store store{std::string(Store::kMemoryPath)};
-        HeadlessPlatform platform;
-        Game game(gameRegistry(), store, platform, list);
-        SceneLoader loader(gameRegistry());
-        for (int i = 0; i < list.size(); ++i) {
-            std::filesystem::path file = *list.scenePath(i);
-            auto objects = loader.load(file, game);
-            for (std::string problem :
-                 {checkTriggerTags(objects, file.string()), checkSoundNames(objects, file.string()),
-                  checkPictureFiles(objects, file.string(), AssetFinder(list.dir))})
-                if (!problem.empty()) return problem;
-        }
-    } catch (const SceneError& e) {
-        return e.what();
+std::vector<std::string> checkScenes(const BuildList& list) {
+    std::vector<std::string> problems;
+    Store store{std::string(Store::kMemoryPath)};
+    HeadlessPlatform platform;
+    Game game(gameRegistry(), store, platform, list);
+    SceneLoader loader(gameRegistry());
+    for (int i = 0; i < list.size(); ++i) {
+        std::filesystem::path file = *list.scenePath(i);
+        SceneLoader::Checked checked = loader.check(file, game, i, checkLoadedScene);
+        problems.insert(problems.end(), checked.problems.begin(), checked.problems.end());
+        for (std::string problem : {checkSoundNames(checked.objects, file.string()),
+                                    checkPictureFiles(checked.objects, file.string(), AssetFinder(list.dir))})
+            if (!problem.empty()) problems.push_back(problem);
     }
-    return {};
+    return problems;
 }
 
-std::string checkEpisodeScenes(int episode) {
+std::vector<std::string> checkEpisodeScenes(int episode) {
     try {
         return checkScenes(episodeBuildList(episode));
     } catch (const SceneError& e) {
-        return e.what();
+        return {e.what()};
     }
 }
 
@@ -183,17 +153,23 @@ void addScenesCommand(CLI::App& app) {
             }
             return;
         }
-        for (int e = 1; e <= 2; ++e) {
-            if (*check) {
-                std::string problem = checkEpisodeScenes(e);
-                if (!problem.empty()) {
-                    std::cerr << problem << '\n';
-                    throw CLI::RuntimeError(1);
-                }
-                std::cout << fmt::format("episode {}: every scene loads\n", e);
-                if (e == 2) reportCoverage();
-                continue;
+        if (*check) {
+            std::vector<std::string> problems;
+            for (int e = 1; e <= 2; ++e) {
+                std::vector<std::string> found = checkEpisodeScenes(e);
+                if (found.empty()) std::cout << fmt::format("episode {}: every scene loads\n", e);
+                problems.insert(problems.end(), found.begin(), found.end());
             }
+            for (const std::string& problem : problems)
+                std::cerr << problem << '\n';
+            if (!problems.empty()) {
+                std::cerr << fmt::format("{} problems in the scenes\n", problems.size());
+                throw CLI::RuntimeError(1);
+            }
+            reportCoverage();
+            return;
+        }
+        for (int e = 1; e <= 2; ++e) {
             try {
                 BuildList list = episodeBuildList(e);
                 std::cout << fmt::format("episode {} ({})\n", e, list.dir.string());

@@ -22,11 +22,9 @@ void addScenesCommand(CLI::App& app);
 // those that could not be read, parsed or written (left as they were) and, checking, those out of
 // layout; each is named on `err`.
 int formatSceneFiles(const std::vector<std::filesystem::path>& files, bool checkOnly, std::ostream& err);
-// Loads and checks every scene of an episode's build list; returns the first problem, or an empty string.
-std::string checkEpisodeScenes(int episode);
-std::string checkScenes(const BuildList& list);
-// The first trigger area among a loaded scene's objects whose tag no script of the scene publishes, as
-// a problem naming the file, the object and the tag; or an empty string.
-std::string checkTriggerTags(const std::vector<std::shared_ptr<GameObject>>& objects, std::string_view file);
+// Loads and checks every scene of an episode's build list: every problem of every scene, each with its
+// file and line where known; empty when all is well.
+std::vector<std::string> checkEpisodeScenes(int episode);
+std::vector<std::string> checkScenes(const BuildList& list);
 
 } // namespace umbra

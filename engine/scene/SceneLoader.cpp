@@ -6,11 +6,13 @@
 #include "engine/platform/DataFile.h"
 #include "engine/scene/LoadContext.h"
 #include "engine/scene/SceneNumbers.h"
+#include "engine/scene/SceneText.h"
 
 #include <cmath>
 #include <fmt/format.h>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace umbra {
 
@@ -77,18 +79,34 @@ std::string readFile(const std::filesystem::path& file) {
     }
 }
 
-json readJson(const std::filesystem::path& file) {
-    return parseJson(readFile(file), file.string());
-}
+// A file of the scene, read once however often it is included; its lines are indexed only when an
+// error needs one.
+struct Doc {
+    std::string text;
+    json root;
+    std::optional<SceneLines> lines;
+};
+
+// Thrown past a problem that has been noted, when the loader goes on to find the next one.
+struct Skipped {};
 
 } // namespace
 
 class SceneLoader::Loader final : public LoadContext {
 public:
-    Loader(const Registry& registry, Game& game, std::string file)
-        : registry_(registry), game_(game), file_(std::move(file)) {}
+    Loader(const Registry& registry, Game& game, std::string file, std::string text, bool collect)
+        : registry_(registry), game_(game), file_(std::move(file)), collect_(collect) {
+        Doc& doc = docs_[file_];
+        doc.root = parseJson(text, file_);
+        doc.text = std::move(text);
+    }
 
-    std::vector<std::shared_ptr<GameObject>> run(const json& root) {
+    // Every problem noted on the way, when the loader goes on past them.
+    std::vector<std::string> problems;
+
+    std::vector<std::shared_ptr<GameObject>> run() {
+        const json& root = docs_[file_].root;
+        at_ = &root;
         if (!root.is_object() || !root.contains("objects") || !root["objects"].is_array())
             throw SceneError(fmt::format("{}: expected an object with an \"objects\" array", file_));
         for (const auto& key : root.items())
@@ -99,31 +117,47 @@ public:
         for (auto& d : deferred_) {
             current_ = d.owner;
             file_ = d.file;
-            auto it = paths_.find(d.path);
-            if (it == paths_.end()) fail(d.field, fmt::format("no object at \"{}\"", d.path));
-            if (it->second.size() > 1) fail(d.field, fmt::format("more than one object at \"{}\"", d.path));
-            d.use(*it->second.front());
+            at_ = d.at;
+            goOn([&] {
+                auto it = paths_.find(d.path);
+                if (it == paths_.end()) fail(d.field, fmt::format("no object at \"{}\"", d.path));
+                if (it->second.size() > 1)
+                    fail(d.field, fmt::format("more than one object at \"{}\"", d.path));
+                d.use(*it->second.front());
+            });
         }
-        for (std::size_t i = 0; i < staged_.size(); ++i) {
-            current_ = staged_[i].get();
-            file_ = stagedFiles_[i];
-            for (auto& c : current_->components()) {
-                const ClassInfo* info = c->classInfo();
-                if (info && info->validate)
-                    if (std::string problem = info->validate(*c); !problem.empty()) fail(info->name, problem);
-            }
+        for (const Placed& p : components_) {
+            current_ = &p.component->gameObject();
+            file_ = p.file;
+            at_ = p.at;
+            const ClassInfo* info = p.component->classInfo();
+            if (info && info->validate)
+                goOn([&] {
+                    if (std::string problem = info->validate(*p.component); !problem.empty())
+                        fail(info->name, problem);
+                });
         }
         return std::move(staged_);
+    }
+
+    // Where a scene file set a key of an object or a field of a component: its file and line.
+    std::string placeOf(const void* owner, const std::string& key) {
+        auto it = keys_.find({owner, key});
+        if (it == keys_.end()) return {};
+        return where(it->second.file, it->second.at);
     }
 
     // Root entries are objects, or includes of another file's roots (a panel many scenes share),
     // relative to the including file.
     void buildRoots(const json& objects, int depth) {
         for (const auto& o : objects) {
-            if (o.is_object() && o.contains("include"))
-                include(o, depth);
-            else
-                build(o, nullptr);
+            at_ = &o;
+            goOn([&] {
+                if (o.is_object() && o.contains("include"))
+                    include(o, depth);
+                else
+                    build(o, nullptr);
+            });
         }
     }
 
@@ -139,7 +173,7 @@ public:
         std::string as = optionalName(o, "as");
         std::filesystem::path file =
             std::filesystem::path(file_).parent_path() / o["include"].get<std::string>();
-        json included = readJson(file);
+        const json& included = document(file);
         if (!included.is_object() || !included.contains("objects") || !included["objects"].is_array())
             fail("include", fmt::format("{}: expected an object with an \"objects\" array", file.string()));
         const json& roots = included["objects"];
@@ -159,8 +193,9 @@ public:
             buildRoots(roots, depth + 1);
         }
         for (std::size_t i = first; i < staged_.size(); ++i)
-            if (!staged_[i]->parent_) includedRoots_.push_back({staged_[i].get(), includer, file_});
+            if (!staged_[i]->parent_) includedRoots_.push_back({staged_[i].get(), includer, file_, &o});
         file_ = includer;
+        at_ = &o;
         if (root) shape(*root, o);
     }
 
@@ -168,13 +203,42 @@ public:
 
     void resolve(std::string path, std::string field, std::function<void(GameObject&)> use) override {
         deferred_.push_back(
-            {current_, file_, renamed(std::move(path)), std::move(field), std::move(use), assigning_});
+            {current_, file_, renamed(std::move(path)), std::move(field), std::move(use), assigning_, at_});
     }
 
     [[noreturn]] void fail(std::string_view field, std::string_view what) override {
-        std::string where = current_ ? fmt::format("object \"{}\"", current_->path()) : std::string("scene");
-        if (field.empty()) throw SceneError(fmt::format("{}: {}: {}", file_, where, what));
-        throw SceneError(fmt::format("{}: {}, {}: {}", file_, where, field, what));
+        std::string object = current_ ? fmt::format("object \"{}\"", current_->path()) : std::string("scene");
+        std::string message = field.empty()
+                                  ? fmt::format("{}: {}: {}", where(file_, at_), object, what)
+                                  : fmt::format("{}: {}, {}: {}", where(file_, at_), object, field, what);
+        if (!collect_) throw SceneError(message);
+        problems.push_back(std::move(message));
+        throw Skipped{};
+    }
+
+    // Runs one step; when the loader goes on past problems, a problem ends only that step.
+    template <class Step> void goOn(Step&& step) {
+        if (!collect_) return step();
+        GameObject* object = current_;
+        std::string file = file_;
+        std::size_t frames = frames_.size();
+        try {
+            step();
+        } catch (const Skipped&) {
+            current_ = object;
+            file_ = std::move(file);
+            frames_.resize(frames);
+        } catch (const SceneError& e) {
+            problems.push_back(e.what());
+            current_ = object;
+            file_ = std::move(file);
+            frames_.resize(frames);
+        } catch (const json::exception& e) {
+            problems.push_back(fmt::format("{}: {}", where(file_, at_), e.what()));
+            current_ = object;
+            file_ = std::move(file);
+            frames_.resize(frames);
+        }
     }
 
 private:
@@ -185,7 +249,51 @@ private:
         std::string field;
         std::function<void(GameObject&)> use;
         const void* slot; // the field whose value waits for the object
+        const json* at;
     };
+
+    // Where a component's entry or a key's value stands: the file and the value in its document.
+    struct Placed {
+        Component* component;
+        std::string file;
+        const json* at;
+    };
+    struct Place {
+        std::string file;
+        const json* at;
+    };
+
+    // A file as "file:line", or the file alone when the line is not known.
+    std::string where(const std::string& file, const json* at) {
+        auto doc = docs_.find(file);
+        if (doc == docs_.end() || !at) return file;
+        if (!doc->second.lines) {
+            try {
+                doc->second.lines = sceneLines(readSceneText(doc->second.text, file), doc->second.root);
+            } catch (const SceneError&) {
+                doc->second.lines = SceneLines{};
+            }
+        }
+        auto line = doc->second.lines->find(at);
+        return line == doc->second.lines->end() ? file : fmt::format("{}:{}", file, line->second);
+    }
+
+    const json& document(const std::filesystem::path& path) {
+        std::string name = path.string();
+        auto found = docs_.find(name);
+        if (found != docs_.end()) return found->second.root;
+        std::string text = readFile(path);
+        json root = parseJson(text, name);
+        Doc& doc = docs_[name];
+        doc.text = std::move(text);
+        doc.root = std::move(root);
+        return doc.root;
+    }
+
+    // Remembers where a key was set, for the game's checks of a loaded scene (checking only).
+    void note(const void* owner, const std::string& key) {
+        if (collect_) keys_[{owner, key}] = {file_, at_};
+    }
 
     // While an included root is built under another name, the file's paths into it follow the name.
     struct Rename {
@@ -197,6 +305,7 @@ private:
         GameObject* object;
         std::string includer;
         std::string file;
+        const json* at;
     };
 
     static bool isIncludeKey(const std::string& key) {
@@ -254,10 +363,7 @@ private:
     void shape(GameObject& root, const json& o) {
         GameObject* saved = current_;
         current_ = &root;
-        json own = json::object();
-        for (const auto& [key, v] : o.items())
-            if (!isIncludeKey(key) && key != "set") own[key] = v;
-        amend(root, own);
+        amend(root, o, true);
         if (o.contains("set")) {
             if (!o["set"].is_object())
                 fail("include.set", "expected {\"path below the root\": {object keys}}");
@@ -265,13 +371,14 @@ private:
                 std::string path = root.path() + "/" + below;
                 auto it = paths_.find(path);
                 current_ = &root;
+                at_ = &entry;
                 if (it == paths_.end())
                     fail(fmt::format("set.{}", below), fmt::format("no object at \"{}\"", path));
                 if (it->second.size() > 1)
                     fail(fmt::format("set.{}", below), fmt::format("more than one object at \"{}\"", path));
                 if (!entry.is_object()) fail(fmt::format("set.{}", below), "expected object keys");
                 current_ = it->second.front();
-                amend(*current_, entry);
+                goOn([&] { amend(*current_, entry); });
             }
         }
         current_ = saved;
@@ -279,28 +386,44 @@ private:
 
     // Object keys replace the included values, "components" sets fields of the object's component of
     // each type, and "children" adds children.
-    void amend(GameObject& obj, const json& j) {
+    void amend(GameObject& obj, const json& j, bool includeEntry = false) {
         for (const auto& [key, v] : j.items()) {
-            if (key == "comment") continue;
+            if (key == "comment" || (includeEntry && (isIncludeKey(key) || key == "set"))) continue;
+            at_ = &v;
+            GameObject* saved = current_;
+            goOn([&] { amendKey(obj, key, v); });
+            current_ = saved;
+        }
+    }
+
+    void amendKey(GameObject& obj, const std::string& key, const json& v) {
+        {
             if (key == "name") {
                 fail(key, "an included object keeps its name; \"as\" renames the included root");
             } else if (key == "children") {
                 if (!v.is_array()) fail(key, "expected a list");
-                for (const auto& c : v)
-                    build(c, &obj);
+                for (const auto& c : v) {
+                    at_ = &c;
+                    goOn([&] { build(c, &obj); });
+                }
             } else if (key == "components") {
                 if (!v.is_array()) fail(key, "expected a list");
                 for (const auto& c : v) {
-                    const ClassInfo& info = componentClass(c);
-                    Component* existing = obj.getComponent(info);
-                    if (!existing) fail("components", fmt::format("no {} to set", info.name));
-                    fields(*existing, info, c);
+                    at_ = &c;
+                    goOn([&] {
+                        const ClassInfo& info = componentClass(c);
+                        Component* existing = obj.getComponent(info);
+                        if (!existing) fail("components", fmt::format("no {} to set", info.name));
+                        fields(*existing, info, c);
+                    });
                 }
             } else if (key == "addComponents") {
                 // Added by name apart from "components", so that a mistyped setting is still refused.
                 if (!v.is_array()) fail(key, "expected a list");
-                for (const auto& c : v)
-                    component(obj, c);
+                for (const auto& c : v) {
+                    at_ = &c;
+                    goOn([&] { component(obj, c); });
+                }
             } else {
                 objectKey(obj, key, v);
             }
@@ -314,8 +437,11 @@ private:
             if (paths_[r.object->path()].size() < 2) continue;
             current_ = nullptr;
             file_ = r.includer;
-            fail("include", fmt::format("{} brings \"{}\", a name the scene's root already has", r.file,
-                                        r.object->name()));
+            at_ = r.at;
+            goOn([&] {
+                fail("include", fmt::format("{} brings \"{}\", a name the scene's root already has", r.file,
+                                            r.object->name()));
+            });
         }
     }
 
@@ -347,20 +473,26 @@ private:
         current_ = obj.get();
         paths_[obj->path()].push_back(obj.get());
         staged_.push_back(obj);
-        stagedFiles_.push_back(file_);
         for (const auto& [key, v] : j.items()) {
             if (key == "name" || key == "children" || key == "components" || key == "comment") continue;
-            objectKey(*obj, key, v);
+            at_ = &v;
+            goOn([&] { objectKey(*obj, key, v); });
         }
         if (j.contains("components")) {
+            at_ = &j["components"];
             if (!j["components"].is_array()) fail("components", "expected a list");
-            for (const auto& c : j["components"])
-                component(*obj, c);
+            for (const auto& c : j["components"]) {
+                at_ = &c;
+                goOn([&] { component(*obj, c); });
+            }
         }
         if (j.contains("children")) {
+            at_ = &j["children"];
             if (!j["children"].is_array()) fail("children", "expected a list");
-            for (const auto& c : j["children"])
-                build(c, obj.get());
+            for (const auto& c : j["children"]) {
+                at_ = &c;
+                goOn([&] { build(c, obj.get()); });
+            }
         }
         current_ = saved;
         return obj.get();
@@ -368,6 +500,7 @@ private:
 
     void objectKey(GameObject& obj, const std::string& key, const json& v) {
         Transform& t = obj.transform();
+        note(&obj, key);
         if (key == "active") {
             if (!v.is_boolean()) fail(key, "expected true or false");
             obj.active_ = v.get<bool>();
@@ -408,12 +541,22 @@ private:
 
     void component(GameObject& obj, const json& j) {
         const ClassInfo& info = componentClass(j);
-        fields(obj.addComponent(registry_.create(info), &info), info, j);
+        Component& c = obj.addComponent(registry_.create(info), &info);
+        components_.push_back({&c, file_, &j});
+        fields(c, info, j);
     }
 
     void fields(Component& c, const ClassInfo& info, const json& j) {
         for (const auto& [key, v] : j.items()) {
             if (key == "type" || key == "comment") continue;
+            at_ = &v;
+            goOn([&] { fieldKey(c, info, key, v); });
+        }
+    }
+
+    void fieldKey(Component& c, const ClassInfo& info, const std::string& key, const json& v) {
+        note(&c, key);
+        {
             std::string field = fmt::format("{}.{}", info.name, key);
             if (key == "enabled") {
                 if (!v.is_boolean()) fail(field, "expected true or false");
@@ -634,7 +777,11 @@ private:
     std::string file_;
     GameObject* current_ = nullptr;
     std::vector<std::shared_ptr<GameObject>> staged_;
-    std::vector<std::string> stagedFiles_; // the file each staged object was read from
+    bool collect_;
+    const json* at_ = nullptr; // the value being read, for the line of an error
+    std::map<std::string, Doc> docs_;
+    std::vector<Placed> components_;
+    std::map<std::pair<const void*, std::string>, Place> keys_;
     std::map<std::string, std::vector<GameObject*>> paths_;
     std::vector<Deferred> deferred_;
     const void* assigning_ = nullptr; // the field being assigned, while it is
@@ -649,12 +796,66 @@ std::vector<std::shared_ptr<GameObject>> SceneLoader::load(const std::filesystem
 
 std::vector<std::shared_ptr<GameObject>> SceneLoader::loadText(std::string_view text,
                                                                std::string_view fileName, Game& game) const {
-    json root = parseJson(text, fileName);
+    Loader loader(registry_, game, std::string(fileName), std::string(text), false);
     try {
-        return Loader(registry_, game, std::string(fileName)).run(root);
+        return loader.run();
     } catch (const json::exception& e) {
         throw SceneError(fmt::format("{}: {}", fileName, e.what()));
     }
+}
+
+namespace {
+
+// The game's problems with a loaded scene, placed where the file set what they name.
+class PlacedProblems final : public SceneProblems {
+public:
+    PlacedProblems(std::function<std::string(const void*, const std::string&)> place, std::string file,
+                   std::vector<std::string>& out)
+        : place_(std::move(place)), file_(std::move(file)), out_(out) {}
+
+    void at(const GameObject& object, const std::string& key, std::string_view what) override {
+        add(&object, object.path(), key, what);
+    }
+    void at(const Component& component, const std::string& field, std::string_view what) override {
+        const ClassInfo* info = component.classInfo();
+        add(&component, component.gameObject().path(), info ? fmt::format("{}.{}", info->name, field) : field,
+            what, field);
+    }
+
+private:
+    void add(const void* owner, const std::string& path, const std::string& field, std::string_view what,
+             const std::string& key = {}) {
+        std::string where = place_(owner, key.empty() ? field : key);
+        out_.push_back(
+            fmt::format("{}: object \"{}\", {}: {}", where.empty() ? file_ : where, path, field, what));
+    }
+
+    std::function<std::string(const void*, const std::string&)> place_;
+    std::string file_;
+    std::vector<std::string>& out_;
+};
+
+} // namespace
+
+SceneLoader::Checked SceneLoader::check(const std::filesystem::path& file, Game& game, int buildIndex,
+                                        const LoadedSceneCheck& rules) const {
+    Checked checked;
+    try {
+        Loader loader(registry_, game, file.string(), readFile(file), true);
+        checked.objects = loader.run();
+        checked.problems = std::move(loader.problems);
+        if (rules) {
+            PlacedProblems report(
+                [&](const void* owner, const std::string& key) { return loader.placeOf(owner, key); },
+                file.string(), checked.problems);
+            rules(checked.objects, buildIndex, report);
+        }
+    } catch (const SceneError& e) {
+        checked.problems.push_back(e.what());
+    } catch (const json::exception& e) {
+        checked.problems.push_back(fmt::format("{}: {}", file.string(), e.what()));
+    }
+    return checked;
 }
 
 } // namespace umbra

@@ -33,28 +33,28 @@ TEST(SceneLoader, ErrorsNameTheFileTheObjectAndTheField) {
     };
     const Case cases[] = {
         {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
-         R"(inline.json: object "/A", components: unknown class "Nope")"},
+         R"(inline.json:1: object "/A", components: unknown class "Nope")"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "lable": "x"}]}]})",
-         R"(inline.json: object "/A", Probe.lable: unknown field)"},
+         R"(inline.json:1: object "/A", Probe.lable: unknown field)"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "label": 3}]}]})",
-         R"(inline.json: object "/A", Probe.label: expected a string)"},
+         R"(inline.json:1: object "/A", Probe.label: expected a string)"},
         {R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Probe", "other": "/C"}]}]}]})",
-         R"(inline.json: object "/A/B", Probe.other: no object at "/C")"},
+         R"(inline.json:1: object "/A/B", Probe.other: no object at "/C")"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Button", "onClick": [{"target": "/A", "call": "Probe.Ping"}]}]}]})",
-         R"(inline.json: object "/A", Button.onClick[0]: "/A" has no Probe)"},
+         R"(inline.json:1: object "/A", Button.onClick[0]: "/A" has no Probe)"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Probe"}, {"type": "Button", "onClick": [{"target": "/A", "call": "Probe.Count"}]}]}]})",
-         R"(inline.json: object "/A", Button.onClick[0]: Probe.Count needs an argument (int))"},
+         R"(inline.json:1: object "/A", Button.onClick[0]: Probe.Count needs an argument (int))"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Probe"}, {"type": "Button", "onClick": [{"target": "/A", "call": "Probe.Pong"}]}]}]})",
-         R"(inline.json: object "/A", Button.onClick[0]: Probe has no method "Pong")"},
+         R"(inline.json:1: object "/A", Button.onClick[0]: Probe has no method "Pong")"},
         {R"({"objects": [{"name": "A", "layer": "Nowhere"}]})",
-         R"(inline.json: object "/A", layer: no layer named "Nowhere")"},
+         R"(inline.json:1: object "/A", layer: no layer named "Nowhere")"},
         {R"({"objects": [{"name": "A"}, {"name": "A"}, {"name": "R", "components": [{"type": "Probe", "other": "/A"}]}]})",
          R"(object "/R", Probe.other: more than one object at "/A")"},
         {"{\"objects\": [\n  {\"name\": \"A\",}\n]}", "inline.json:2:"},
         {R"({"objects": [{"name": "A", "position": [1e400, 0]}]})",
          "inline.json: [json.exception.out_of_range.406]"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Timeline", "loop": true}]}]})",
-         R"(inline.json: object "/A", Timeline: a looping timeline needs a duration above 0)"},
+         R"(inline.json:1: object "/A", Timeline: a looping timeline needs a duration above 0)"},
     };
     for (const auto& c : cases)
         EXPECT_NE(loadError(c.json).find(c.message), std::string::npos) << loadError(c.json);
@@ -145,18 +145,18 @@ TEST(SceneLoader, IncludesThatCannotBePlacedAreRefusedNamingTheFiles) {
     };
     const Case cases[] = {
         {R"({"objects": [{"include": "prefabs/track.json", "as": "X"}]})",
-         R"(host.json: scene, include.as: )"},
+         R"(host.json:1: scene, include.as: )"},
         {R"({"objects": [{"include": "prefabs/track.json", "root": "Nope"}]})", R"(has no root "Nope")"},
         {R"({"objects": [{"include": "prefabs/panel.json"}, {"name": "Panel"}]})",
-         R"(host.json: scene, include: )"},
+         R"(host.json:1: scene, include: )"},
         {R"({"objects": [{"include": "prefabs/track.json", "root": "Canvas", "as": "X"}]})",
-         R"(track.json: object "/X/Clock", Timeline.events[1].call[0]: no object at "/Hero")"},
+         R"(track.json:37: object "/X/Clock", Timeline.events[1].call[0]: no object at "/Hero")"},
         {R"({"objects": [{"name": "Hero", "components": [{"type": "Probe"}]},
             {"include": "prefabs/track.json", "root": "Canvas", "set": {"Nope": {"active": false}}}]})",
-         R"(host.json: object "/Canvas", set.Nope: no object at "/Canvas/Nope")"},
+         R"(host.json:2: object "/Canvas", set.Nope: no object at "/Canvas/Nope")"},
         {R"({"objects": [{"name": "Hero", "components": [{"type": "Probe"}]},
             {"include": "prefabs/track.json", "root": "Canvas", "set": {"Mark": {"components": [{"type": "Timeline"}]}}}]})",
-         R"(host.json: object "/Canvas/Mark", components: no Timeline to set)"},
+         R"(host.json:2: object "/Canvas/Mark", components: no Timeline to set)"},
         {R"({"objects": [{"include": "prefabs/panel.json", "name": "Other"}]})",
          R"(object "/Panel", name: an included object keeps its name)"},
         {R"({"objects": [{"include": "prefabs/loop.json"}]})", "files include each other too deeply"},
@@ -172,6 +172,27 @@ TEST(SceneLoader, IncludesThatCannotBePlacedAreRefusedNamingTheFiles) {
         }
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
     }
+}
+
+// Checking goes on past each problem: every one of the file, each at its line, where loading stops at the
+// first.
+TEST(SceneLoader, ACheckReportsEveryProblemOfTheFileAtItsLine) {
+    const auto file = std::filesystem::temp_directory_path() / "umbravale_check_every_problem.json";
+    std::ofstream(file) << R"({"objects": [
+  {"name": "A", "components": [{"type": "Probe", "lable": "x"}]},
+  {"name": "B", "layer": "Nowhere", "components": [{"type": "Nope"}]},
+  {"name": "C",
+   "components": [{"type": "Probe", "other": "/Nowhere"}]}
+]})";
+    ProbeGame g;
+    const std::string f = file.string();
+    EXPECT_EQ(SceneLoader(probeRegistry()).check(file, g.game, -1).problems,
+              (std::vector<std::string>{f + R"(:2: object "/A", Probe.lable: unknown field)",
+                                        f + R"(:3: object "/B", layer: no layer named "Nowhere")",
+                                        f + R"(:3: object "/B", components: unknown class "Nope")",
+                                        f + R"(:5: object "/C", Probe.other: no object at "/Nowhere")"}));
+    EXPECT_THROW(SceneLoader(probeRegistry()).load(file, g.game), SceneError);
+    std::filesystem::remove(file);
 }
 
 TEST(SceneLoader, EveryBuildListSceneOfTheFixturesResolvesOrFailsCleanly) {

@@ -59,7 +59,7 @@ TEST(SceneNumbers, OutOfRangeAndOverflowingNumbersAreRefusedNamingTheObjectAndFi
     };
     for (const Case& c : cases) {
         const std::string error = loadError(oneObject(c.keys));
-        EXPECT_NE(error.find("inline.json: " + c.message), std::string::npos) << c.keys << "\n" << error;
+        EXPECT_NE(error.find("inline.json:1: " + c.message), std::string::npos) << c.keys << "\n" << error;
     }
     // The largest values still load.
     EXPECT_EQ(loadError(oneObject(R"("position": [100000, -100000], "scale": [1000, 1], "components": [)"

@@ -361,7 +361,7 @@ TEST(EpisodeTwoHeroHelpers, AHeroWithoutABodyOrClipsDoesNotLoad) {
         } catch (const SceneError& e) {
             EXPECT_NE(std::string(e.what()).find(std::string("needs a ") + part), std::string::npos)
                 << e.what();
-            EXPECT_NE(std::string(e.what()).find("hero.json: object \"/Hero\""), std::string::npos)
+            EXPECT_NE(std::string(e.what()).find("hero.json:1: object \"/Hero\""), std::string::npos)
                 << e.what();
         }
     }

@@ -108,9 +108,9 @@ TEST(StoryTexts, ALineFollowsTheFlagWhileItIsShown) {
 TEST(StoryTexts, AFarsiLineWithoutItsTextOrWordsIsALoadError) {
     const std::pair<std::string, std::string> cases[] = {
         {R"({"type": "FarsiText", "Line": "جعبه"})",
-         "fixture.json: object \"/Label\", FarsiText: a Farsi line needs a Text on its object"},
+         "fixture.json:1: object \"/Label\", FarsiText: a Farsi line needs a Text on its object"},
         {R"({"type": "Text", "text": "Gear box"}, {"type": "FarsiText", "Line": ""})",
-         "fixture.json: object \"/Label\", FarsiText: Line is empty"},
+         "fixture.json:1: object \"/Label\", FarsiText: Line is empty"},
     };
     for (const auto& [components, message] : cases) {
         RecordingGame g;

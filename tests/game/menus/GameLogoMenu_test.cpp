@@ -346,7 +346,7 @@ TEST(LaunchWizard, ASceneWhoseTextsDoNotReachTheTableDoesNotLoad) {
         FAIL() << "the scene loaded";
     } catch (const SceneError& e) {
         EXPECT_STREQ(e.what(),
-                     "logo.json: object \"/Menu\", GameLogoMenu: TextsInScene has 3 texts, its text table "
+                     "logo.json:3: object \"/Menu\", GameLogoMenu: TextsInScene has 3 texts, its text table "
                      "needs 45");
     }
 }
