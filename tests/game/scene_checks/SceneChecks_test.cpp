@@ -2,6 +2,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/store/Store.h"
+#include "game/GameFiles.h"
 #include "game/ScriptRegistry.h"
 #include "game/scene_checks/SceneChecks.h"
 
