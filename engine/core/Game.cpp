@@ -9,16 +9,11 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
-#include <array>
 #include <fmt/format.h>
 
 namespace umbra {
 
 namespace {
-const std::array<std::string, 9> kLayers = {"Default",    "TransparentFX", "Ignore Raycast",
-                                            "Player",     "Water",         "UI",
-                                            "Background", "Foreground",    "For_PostProcessing"};
-
 bool runsBefore(const Script* a, const Script* b) {
     int oa = a->classInfo() ? a->classInfo()->executionOrder : 0;
     int ob = b->classInfo() ? b->classInfo()->executionOrder : 0;
@@ -53,14 +48,16 @@ Game::~Game() {
 }
 
 int Game::layerByName(std::string_view name) const {
-    for (std::size_t i = 0; i < kLayers.size(); ++i)
-        if (kLayers[i] == name) return int(i);
+    const auto& layers = registry_.layers();
+    for (std::size_t i = 0; i < layers.size(); ++i)
+        if (layers[i] == name) return int(i);
     return -1;
 }
 
 const std::string& Game::layerName(int layer) const {
     static const std::string none;
-    return layer >= 0 && std::size_t(layer) < kLayers.size() ? kLayers[std::size_t(layer)] : none;
+    const auto& layers = registry_.layers();
+    return layer >= 0 && std::size_t(layer) < layers.size() ? layers[std::size_t(layer)] : none;
 }
 
 void Game::loadScene(int buildIndex) {

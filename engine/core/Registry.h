@@ -269,6 +269,10 @@ public:
     const ClassInfo* find(std::string_view name) const;
     const std::deque<ClassInfo>& classes() const { return classes_; }
 
+    // The product's layer names by index, as scene files name them; layer 0 is always "Default".
+    void setLayers(std::vector<std::string> names) { layers_ = std::move(names); }
+    const std::vector<std::string>& layers() const { return layers_; }
+
     // Makes a component of the class, linked to its class information.
     std::unique_ptr<Component> create(const ClassInfo& info) const;
 
@@ -284,6 +288,7 @@ private:
     }
     std::deque<ClassInfo> classes_;
     std::unordered_map<std::string_view, const ClassInfo*> byName_;
+    std::vector<std::string> layers_{"Default"};
 };
 
 } // namespace umbra
