@@ -28,11 +28,15 @@ void RenderQueue::request(std::string_view name, bool urgent) {
     {
         std::lock_guard lock(mutex_);
         if (asked_.insert(std::string(name)).second) {
-            if (!findSound(name)) return;
-            if (urgent)
-                waiting_.emplace_front(name);
-            else
-                waiting_.emplace_back(name);
+            const Recipe* recipe = findSound(name);
+            if (!recipe) return;
+            // Shorter sounds first: they are the one-shots a scene may play at once and they render in
+            // milliseconds; a loop behind them starts a little late, which a loop bears well.
+            auto longer = urgent ? waiting_.begin()
+                                 : std::find_if(waiting_.begin(), waiting_.end(), [&](const std::string& w) {
+                                       return findSound(w)->seconds > recipe->seconds;
+                                   });
+            waiting_.emplace(longer, name);
         } else if (urgent) {
             auto it = std::find(waiting_.begin(), waiting_.end(), name);
             if (it == waiting_.end() || it == waiting_.begin()) return;

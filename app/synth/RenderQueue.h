@@ -15,8 +15,8 @@
 
 namespace umbra::synth {
 
-// Renders sounds to WAV bytes on a thread of its own, in the order asked, an urgent one first, so that
-// a game never waits for its sounds. Each name is rendered once; names without a recipe are dropped.
+// Renders sounds to WAV bytes on a thread of its own, an urgent one first, else the shortest first, so
+// that a game never waits for its sounds. Each name is rendered once; names without a recipe are dropped.
 class RenderQueue {
 public:
     RenderQueue();
