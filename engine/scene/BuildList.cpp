@@ -22,9 +22,14 @@ BuildList BuildList::load(const std::filesystem::path& buildFile) {
     if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array())
         throw SceneError(fmt::format("{}: expected an object with a \"scenes\" array", buildFile.string()));
     if (auto e = j.find("episode"); e != j.end()) {
-        if (!e->is_number_integer() || e->get<std::int64_t>() < 0 || e->get<std::int64_t>() > 99)
+        if (!e->is_number_integer() || e->get<std::int64_t>() < 0 || e->get<std::int64_t>() > 99) {
+            // Only a scalar is shown as written: a string or a list may be as long as the file.
+            const std::string shown = e->is_string()       ? std::string("a string")
+                                      : e->is_structured() ? fmt::format("an {}", e->type_name())
+                                                           : e->dump();
             throw SceneError(fmt::format("{}: \"episode\" is {}, expected an episode number (0 to 99)",
-                                         buildFile.string(), e->dump()));
+                                         buildFile.string(), shown));
+        }
         list.episode = e->get<int>();
     }
     for (const auto& s : j["scenes"]) {
