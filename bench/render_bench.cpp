@@ -40,7 +40,7 @@ const Registry& benchRegistry() {
     static Registry r;
     static const bool done = [] {
         registerEngineComponents(r);
-        r.script<Overlay>("Overlay");
+        r.UMBRA_SCRIPT(Overlay);
         return true;
     }();
     (void)done;

@@ -181,7 +181,10 @@ public:
         return delayed(std::string(m.name), m.pick(static_cast<T*>(nullptr)));
     }
 
-    template <class M> ClassBuilder& field(std::string name, M T::*member) {
+    // A member of the class or of a base class it inherits from.
+    template <class M, class Base>
+    requires std::is_base_of_v<Base, T> ClassBuilder& field(std::string name, M Base::*inherited) {
+        M T::*member = inherited;
         info_->fields.push_back({std::move(name), describeField<M>(),
                                  [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); }});
         return *this;
@@ -259,10 +262,11 @@ public:
     Registry& operator=(const Registry&) = delete;
 
     template <class T> ClassBuilder<T> component(std::string name) { return add<T>(std::move(name), false); }
-    // A script class; its own `describe` (when it has one) adds its fields and methods.
+    // A script class; its own `describe` (when it has one) adds its fields and methods. A class that
+    // only inherits a `describe` does not compile here: it must describe itself.
     template <class T> ClassBuilder<T> script(std::string name) {
         ClassBuilder<T> b = add<T>(std::move(name), true);
-        if constexpr (requires { T::describe(b); }) T::describe(b);
+        if constexpr (requires { &T::describe; }) T::describe(b);
         return b;
     }
 

@@ -37,6 +37,15 @@ public:
         gameObject().transform().setPosition(p);
         gameObject().transform().setLocalScale({dir, 1, 1});
     }
+
+    static void describe(ClassBuilder<Walker>& b) {
+        b.UMBRA_FIELD(Speed)
+            .UMBRA_METHOD(PointerDownRight)
+            .UMBRA_METHOD(PointerUpRight)
+            .UMBRA_METHOD(PointerDownLeft)
+            .UMBRA_METHOD(PointerUpLeft)
+            .UMBRA_METHOD(RunningEnable);
+    }
 };
 
 // The pause panel's time switch.
@@ -51,6 +60,10 @@ public:
         game().setTimeScale(1);
         Panel.hide();
     }
+
+    static void describe(ClassBuilder<TimeKeeper>& b) {
+        b.UMBRA_FIELD(Panel).UMBRA_METHOD(Pause).UMBRA_METHOD(Resume);
+    }
 };
 
 class Clicker : public Script {
@@ -59,6 +72,8 @@ public:
     float volume = -1;
     void Click(int which) { clicks.push_back(which); }
     void Volume(float v) { volume = v; }
+
+    static void describe(ClassBuilder<Clicker>& b) { b.UMBRA_METHOD(Click).UMBRA_METHOD(Volume); }
 };
 
 class FocusProbe : public Script {
@@ -78,20 +93,11 @@ inline const Registry& sdlFixtureRegistry() {
     static Registry r;
     static const bool done = [] {
         registerEngineComponents(r);
-        r.script<Walker>("Walker")
-            .field("Speed", &Walker::Speed)
-            .method("PointerDownRight", &Walker::PointerDownRight)
-            .method("PointerUpRight", &Walker::PointerUpRight)
-            .method("PointerDownLeft", &Walker::PointerDownLeft)
-            .method("PointerUpLeft", &Walker::PointerUpLeft)
-            .method("RunningEnable", &Walker::RunningEnable);
-        r.script<TimeKeeper>("TimeKeeper")
-            .field("Panel", &TimeKeeper::Panel)
-            .method("Pause", &TimeKeeper::Pause)
-            .method("Resume", &TimeKeeper::Resume);
-        r.script<Clicker>("Clicker").method("Click", &Clicker::Click).method("Volume", &Clicker::Volume);
-        r.script<FocusProbe>("FocusProbe");
-        r.script<GuiProbe>("GuiProbe");
+        r.UMBRA_SCRIPT(Walker);
+        r.UMBRA_SCRIPT(TimeKeeper);
+        r.UMBRA_SCRIPT(Clicker);
+        r.UMBRA_SCRIPT(FocusProbe);
+        r.UMBRA_SCRIPT(GuiProbe);
         return true;
     }();
     (void)done;

@@ -29,6 +29,8 @@ public:
     std::string label = "recorder";
     void onTriggerEnter(GameObject& other) override { journal.push_back(label + " enter " + other.name()); }
     void onTriggerExit(GameObject& other) override { journal.push_back(label + " leave " + other.name()); }
+
+    static void describe(ClassBuilder<Recorder>& b) { b.UMBRA_FIELD(label); }
 };
 
 // Sets the horizontal velocity every physics step and leaves the vertical to gravity, as the hero does.
@@ -39,6 +41,8 @@ public:
         auto* body = gameObject().getComponent<Body2D>();
         body->setVelocity({speed, body->velocity().y});
     }
+
+    static void describe(ClassBuilder<Walker>& b) { b.UMBRA_FIELD(label).UMBRA_FIELD(speed); }
 };
 
 // Moves its object by `perStep` every physics step, or gives its body `velocity` once.
@@ -53,6 +57,8 @@ public:
         Vec3 p = gameObject().transform().position();
         gameObject().transform().setPosition({p.x + perStep.x, p.y + perStep.y, p.z});
     }
+
+    static void describe(ClassBuilder<Mover>& b) { b.UMBRA_FIELD(perStep).UMBRA_FIELD(velocity); }
 };
 
 // On an enter, hides `target` and, if asked, switches its own first collider off.
@@ -65,6 +71,10 @@ public:
         if (target) target.hide();
         if (switchOffOwnCollider) gameObject().getComponent<BoxCollider2D>()->setEnabled(false);
     }
+
+    static void describe(ClassBuilder<Hider>& b) {
+        b.UMBRA_FIELD(label).UMBRA_FIELD(target).UMBRA_FIELD(switchOffOwnCollider);
+    }
 };
 
 // A picture that follows the pointer while dragged, as the puzzle pieces do.
@@ -74,25 +84,19 @@ public:
     void onDrag(const PointerEvent& e) override {
         gameObject().transform().setPosition({e.position.x, e.position.y, 0});
     }
-};
 
-// The recorder's label as a field of a script derived from it.
-template <class T> std::string T::*labelOf() {
-    return &T::label;
-}
+    static void describe(ClassBuilder<Dragger>& b) { b.UMBRA_FIELD(label); }
+};
 
 const Registry& physicsRegistry() {
     static Registry r;
     static const bool done = [] {
         registerEngineComponents(r);
-        r.script<Recorder>("Recorder").field("label", &Recorder::label);
-        r.script<Walker>("Walker").field("label", labelOf<Walker>()).field("speed", &Walker::speed);
-        r.script<Mover>("Mover").field("perStep", &Mover::perStep).field("velocity", &Mover::velocity);
-        r.script<Hider>("Hider")
-            .field("label", labelOf<Hider>())
-            .field("target", &Hider::target)
-            .field("switchOffOwnCollider", &Hider::switchOffOwnCollider);
-        r.script<Dragger>("Dragger").field("label", labelOf<Dragger>());
+        r.UMBRA_SCRIPT(Recorder);
+        r.UMBRA_SCRIPT(Walker);
+        r.UMBRA_SCRIPT(Mover);
+        r.UMBRA_SCRIPT(Hider);
+        r.UMBRA_SCRIPT(Dragger);
         return true;
     }();
     (void)done;

@@ -18,14 +18,16 @@ public:
         gameObject().transform().setPosition({e.position.x, e.position.y, 0});
     }
     void onEndDrag(const PointerEvent&) override { Probe::journal.push_back(label + ".end"); }
+
+    static void describe(ClassBuilder<Grabber>& b) { b.UMBRA_FIELD(label); }
 };
 
 const Registry& pointerRegistry() {
     static Registry r;
     static const bool done = [] {
         registerEngineComponents(r);
-        r.script<Probe>("Probe").field("label", &Probe::label).method("Count", &Probe::Count);
-        r.script<Grabber>("Grabber").field("label", &Grabber::label);
+        r.UMBRA_SCRIPT(Probe);
+        r.UMBRA_SCRIPT(Grabber);
         return true;
     }();
     (void)done;

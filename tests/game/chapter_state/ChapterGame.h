@@ -29,6 +29,8 @@ public:
         ArrivedInWaterWellSeen = save.get(keys::ArrivedInWaterWell);
         if (Level_Number != 0) save.set(keys::LevelSave, Level_Number);
     }
+
+    static void describe(ClassBuilder<HeroStandIn>& b) { b.UMBRA_FIELD(Level_Number).order(order::kFirst); }
 };
 
 inline const Registry& chapterTestRegistry() {
@@ -36,9 +38,7 @@ inline const Registry& chapterTestRegistry() {
     static const bool done = [] {
         registerEngineComponents(r);
         registerGameScripts(r);
-        r.script<HeroStandIn>("HeroStandIn")
-            .field("Level_Number", &HeroStandIn::Level_Number)
-            .order(order::kFirst);
+        r.UMBRA_SCRIPT(HeroStandIn);
         return true;
     }();
     (void)done;
