@@ -7,6 +7,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneFormat.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneSchema.h"
 #include "engine/store/Store.h"
 #include "game/GameFiles.h"
 #include "game/ScriptRegistry.h"
@@ -134,6 +135,7 @@ std::vector<std::string> checkEpisodeScenes(int episode) {
 void addScenesCommand(CLI::App& app) {
     auto check = std::make_shared<bool>(false);
     auto format = std::make_shared<bool>(false);
+    auto schema = std::make_shared<bool>(false);
     auto files = std::make_shared<std::vector<std::filesystem::path>>();
     auto* cmd = app.add_subcommand("scenes", "List the build lists of both episodes");
     cmd->add_flag("--check", *check,
@@ -141,8 +143,16 @@ void addScenesCommand(CLI::App& app) {
                   "--format, only check that the files are formatted");
     cmd->add_flag("--format", *format,
                   "Lay out scene files in the one scene layout (every scene file by default)");
+    cmd->add_flag(
+        "--schema", *schema,
+        "Print a JSON Schema of scene files: every object key, include setting, component and script "
+        "field");
     cmd->add_option("files", *files, "Scene files or folders for --format")->check(CLI::ExistingPath);
-    cmd->callback([check, format, files] {
+    cmd->callback([check, format, schema, files] {
+        if (*schema) {
+            std::cout << sceneSchema(gameRegistry()).dump(2) << '\n';
+            return;
+        }
         if (!files->empty() && !*format) throw CLI::ValidationError("files", "are taken only with --format");
         if (*format) {
             std::vector<std::filesystem::path> given = *files;
