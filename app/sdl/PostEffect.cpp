@@ -34,10 +34,14 @@ float postProcessStrength(const Game& game) {
 }
 
 void PostEffect::prepare(Uint8 alpha, int width, int height) {
-    if (alpha == alpha_ && width == width_ && height == height_ && layers_[0]) return;
+    if (alpha == alpha_ && width == width_ && height == height_ && layers_[0].width == width &&
+        layers_[0].height == height)
+        return;
     alpha_ = alpha;
     width_ = width;
     height_ = height;
+    for (auto& t : textures_)
+        t.reset();
     const float strength = float(alpha) / 255;
 
     // Dark towards the corners, following the screen's shape.
@@ -54,31 +58,45 @@ void PostEffect::prepare(Uint8 alpha, int width, int height) {
     // A fixed seed: the grain is part of the look, and screenshots must repeat.
     std::mt19937 rng(20261222);
     std::uniform_real_distribution<float> unit(0, 1);
-    std::vector<Uint32> pixels(vignette.size());
     for (auto& layer : layers_) {
-        for (std::size_t i = 0; i < pixels.size(); ++i) {
+        layer.width = width;
+        layer.height = height;
+        layer.pixels.resize(vignette.size());
+        for (std::size_t i = 0; i < vignette.size(); ++i) {
             // Grain (grey, its own alpha) over the black vignette.
             float grain = unit(rng) < kGrainShare ? kGrainAlpha * strength : 0;
             float grey = unit(rng);
             float a = grain + vignette[i] * (1 - grain);
             float v = a > 0 ? grey * grain / a : 0;
-            auto c = Uint32(std::lround(v * 255));
-            pixels[i] = (Uint32(std::lround(a * 255)) << 24) | (c << 16) | (c << 8) | c;
+            layer.pixels[i] = (Uint32(std::lround(a * 255)) << 24) | Uint32(std::lround(v * 255));
         }
-        layer.reset(
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
-        if (!layer) return;
-        SDL_UpdateTexture(layer.get(), nullptr, pixels.data(), width * int(sizeof(Uint32)));
-        SDL_SetTextureBlendMode(layer.get(), SDL_BLENDMODE_BLEND);
     }
 }
 
-void PostEffect::apply(float strength, int width, int height, std::uint64_t frame) {
+SDL_Texture* PostEffect::texture(std::size_t index) {
+    TexturePtr& t = textures_[index];
+    if (t) return t.get();
+    const GreyLayer& layer = layers_[index];
+    t.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, layer.width,
+                              layer.height));
+    if (!t) return nullptr;
+    std::vector<Uint32> pixels(layer.pixels.size());
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        Uint32 c = layer.pixels[i] & 0xff;
+        pixels[i] = (layer.pixels[i] & 0xff000000u) | (c << 16) | (c << 8) | c;
+    }
+    SDL_UpdateTexture(t.get(), nullptr, pixels.data(), layer.width * int(sizeof(Uint32)));
+    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    return t.get();
+}
+
+void PostEffect::apply(float strength, int width, int height, std::uint64_t frame, SDL_Surface* target) {
     if (strength <= 0 || width <= 0 || height <= 0) return;
     prepare(Uint8(std::lround(std::clamp(strength, 0.0f, 1.0f) * 255)), width, height);
     // The grain changes every frame; the same frame always shows the same layer.
-    if (SDL_Texture* layer = layers_[std::size_t(frame % kLayers)].get())
-        SDL_RenderCopy(renderer_, layer, nullptr, nullptr);
+    const std::size_t index = std::size_t(frame % kLayers);
+    if (target && SDL_RenderFlush(renderer_) == 0 && blendGreyLayer(target, layers_[index])) return;
+    if (SDL_Texture* layer = texture(index)) SDL_RenderCopy(renderer_, layer, nullptr, nullptr);
 }
 
 } // namespace umbra::sdl

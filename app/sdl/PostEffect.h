@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/sdl/SdlHandles.h"
+#include "app/sdl/SurfaceBlend.h"
 
 #include <array>
 #include <cstdint>
@@ -25,13 +26,17 @@ public:
     static constexpr int kLayers = 4;
 
     explicit PostEffect(SDL_Renderer* renderer) : renderer_(renderer) {}
-    void apply(float strength, int width, int height, std::uint64_t frame);
+    // `target`: the surface of SDL's software renderer, which the layer is then blended into
+    // directly (nothing for another renderer).
+    void apply(float strength, int width, int height, std::uint64_t frame, SDL_Surface* target = nullptr);
 
 private:
     void prepare(Uint8 alpha, int width, int height);
+    SDL_Texture* texture(std::size_t layer);
 
     SDL_Renderer* renderer_;
-    std::array<TexturePtr, kLayers> layers_;
+    std::array<GreyLayer, kLayers> layers_;
+    std::array<TexturePtr, kLayers> textures_;
     int width_ = 0, height_ = 0;
     Uint8 alpha_ = 0;
 };

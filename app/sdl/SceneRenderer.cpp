@@ -95,7 +95,7 @@ void SceneRenderer::draw(Game& game, int width, int height, const InputMarks& ma
     SDL_RenderClear(renderer_);
 
     drawWorld(game, view);
-    post_.apply(postProcessStrength(game), width, height, game.time().frame);
+    post_.apply(postProcessStrength(game), width, height, game.time().frame, target_);
     drawCanvases(game, float(width), float(height), marks);
     drawGuiLabels(game, float(height));
     if (!notice_.empty()) drawNotice(float(width), float(height));

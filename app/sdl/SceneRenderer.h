@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/AssetFinder.h"
 #include "app/sdl/CanvasMapping.h"
 #include "app/sdl/FillCache.h"
 #include "app/sdl/GlyphCache.h"
@@ -8,6 +7,7 @@
 #include "app/sdl/PostEffect.h"
 #include "app/sdl/TextRenderer.h"
 #include "app/sdl/WorldView.h"
+#include "engine/scene/AssetFinder.h"
 #include "engine/ui/Gui.h"
 
 #include <string>
@@ -38,7 +38,10 @@ public:
     void draw(Game& game, int width, int height, const InputMarks& marks = {});
     // The surface the renderer draws into when it is SDL's software renderer (nothing otherwise), for
     // the next frame: translucent covers are blended there directly.
-    void setSoftwareTarget(SDL_Surface* surface) { fills_.setTarget(surface); }
+    void setSoftwareTarget(SDL_Surface* surface) {
+        target_ = surface;
+        fills_.setTarget(surface);
+    }
     // A message of the window's own drawn over the game in every frame until it is cleared (empty).
     void setNotice(std::string text) { notice_ = std::move(text); }
 
@@ -60,6 +63,7 @@ private:
     PostEffect post_;
     Gui gui_;
     std::string notice_;
+    SDL_Surface* target_ = nullptr;
 };
 
 } // namespace umbra::sdl
