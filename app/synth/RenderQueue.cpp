@@ -27,7 +27,16 @@ RenderQueue::~RenderQueue() {
 void RenderQueue::request(std::string_view name, bool urgent) {
     {
         std::lock_guard lock(mutex_);
-        if (asked_.insert(std::string(name)).second) {
+        // Asked every frame by every source: a name already asked for costs no allocation.
+        if (asked_.find(name) != asked_.end()) {
+            if (!urgent) return;
+            auto it = std::find(waiting_.begin(), waiting_.end(), name);
+            if (it == waiting_.end() || it == waiting_.begin()) return;
+            std::string moved = std::move(*it);
+            waiting_.erase(it);
+            waiting_.push_front(std::move(moved));
+        } else {
+            asked_.emplace(name);
             const Recipe* recipe = findSound(name);
             if (!recipe) return;
             // Shorter sounds first: they are the one-shots a scene may play at once and they render in
@@ -37,14 +46,6 @@ void RenderQueue::request(std::string_view name, bool urgent) {
                                        return findSound(w)->seconds > recipe->seconds;
                                    });
             waiting_.emplace(longer, name);
-        } else if (urgent) {
-            auto it = std::find(waiting_.begin(), waiting_.end(), name);
-            if (it == waiting_.end() || it == waiting_.begin()) return;
-            std::string moved = std::move(*it);
-            waiting_.erase(it);
-            waiting_.push_front(std::move(moved));
-        } else {
-            return;
         }
     }
     wake_.notify_one();
