@@ -154,6 +154,7 @@ void SceneRenderer::drawWorld(const Game& game, const WorldView& view) {
 
 void SceneRenderer::drawSprite(const GameObject& o, const WorldView& view, const std::string& label) {
     const Sprite& s = *o.getComponent<Sprite>();
+    if (s.color.a <= 0) return; // a clear sprite only marks a place
     Affine m = o.transform().localToWorld();
     float hw = s.size.x / 2, hh = s.size.y / 2;
     if (!onScreen(m, view, -hw, -hh, hw, hh)) return;
@@ -252,6 +253,13 @@ void SceneRenderer::drawElement(const GameObject& o, const CanvasMapping& mappin
     if (image) {
         SDL_Color c = toSdl(image->color.clamped() * tint);
         SDL_Texture* t = image->picture.empty() ? nullptr : pictures_.texture(image->picture, rect.w, rect.h);
+        // A held control shows its pressed picture ("ui/pause_pressed") where it has one.
+        if (SDL_Texture* held = t && tint == kPressedTint
+                                    ? pictures_.texture(image->picture + "_pressed", rect.w, rect.h)
+                                    : nullptr) {
+            t = held;
+            c = toSdl(image->color.clamped());
+        }
         if (t) {
             SDL_SetTextureColorMod(t, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(t, c.a);

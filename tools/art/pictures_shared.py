@@ -71,27 +71,27 @@ for _name, _mark in (("arrow_left", arrow(-1)), ("arrow_right", arrow(1)), ("pau
 picture(S, "ui/run_on", 160, 160)(lambda d: icon(d, run_mark, True))
 
 
+# Panels and buttons take their colour from their objects: drawn light, with a worn frame in shade.
 @picture(S, "ui/panel", 600, 400)
 def panel(d):
-    # Menus and dialogs: a dark, slightly warm card with a thin worn frame.
-    d.rect(4, 4, 592, 392, d.linear([(0, "#1a1c22", 0.96), (1, "#0c0d10", 0.96)]), 22)
-    d.rect(14, 14, 572, 372, "none", 16, 1, "#4a463f", 3)
+    d.rect(4, 4, 592, 392, d.linear([(0, "#ffffff", 0.98), (1, "#e4e2dc", 0.98)]), 22)
+    d.rect(14, 14, 572, 372, "none", 16, 1, "#9a968e", 3)
 
 
 @picture(S, "ui/subtitle_backing", 1200, 120)
 def subtitle_backing(d):
-    fill = d.linear([(0, "#000000", 0), (0.15, "#000000", 0.7), (0.85, "#000000", 0.7), (1, "#000000", 0)],
+    fill = d.linear([(0, "#ffffff", 0), (0.15, "#ffffff", 0.9), (0.85, "#ffffff", 0.9), (1, "#ffffff", 0)],
                     0, 0, 1, 0)
     d.rect(0, 0, 1200, 120, fill)
 
 
 @picture(S, "ui/button", 400, 120)
 def button(d):
-    d.rect(4, 4, 392, 112, "#23252c", 18, 0.92)
-    d.rect(4, 4, 392, 112, "none", 18, 1, "#6a655c", 3)
+    d.rect(2, 2, 396, 116, d.linear([(0, "#ffffff", 1), (1, "#e8e6e0", 1)]), 16)
+    d.rect(3, 3, 394, 114, "none", 16, 1, "#a8a49c", 3)
 
 
 @picture(S, "ui/button_pressed", 400, 120)
 def button_pressed(d):
-    d.rect(4, 4, 392, 112, "#2e2a24", 18, 0.95)
-    d.rect(4, 4, 392, 112, "none", 18, 1, ACCENT["ui"], 4)
+    d.rect(2, 2, 396, 116, d.linear([(0, "#d8d6d0", 1), (1, "#f0eee8", 1)]), 16)
+    d.rect(3, 3, 394, 114, "none", 16, 1, ACCENT["ui"], 5)

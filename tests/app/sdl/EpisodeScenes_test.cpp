@@ -85,9 +85,10 @@ void checkScene(int index, double seconds) {
             Rgb expected{int(std::lround(image->color.clamped().r * 255)),
                          int(std::lround(image->color.clamped().g * 255)),
                          int(std::lround(image->color.clamped().b * 255))};
-            Rgb seen = shot.at(x0 + 3, y0 + 3);
+            // The button's picture is light, so its colour shows; sampled clear of its frame and label.
+            Rgb seen = shot.at(x0 + int(r.w / 10) + 2, y0 + int(r.h / 2));
             if (button->interactable)
-                EXPECT_LE(seen.maxDifference(expected), 3) << o->path();
+                EXPECT_LE(seen.maxDifference(expected), 16) << o->path();
             else
                 EXPECT_LT(seen.brightness(), expected.brightness())
                     << o->path() << " shows it takes no touch";
