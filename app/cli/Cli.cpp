@@ -5,6 +5,7 @@
 #include "app/cli/PlayCommand.h"
 #include "app/cli/RunCommand.h"
 #include "app/cli/ScenesCommand.h"
+#include "app/cli/ShotsCommand.h"
 #include "app/cli/SoundsCommand.h"
 #include "app/cli/WindowHandOver.h"
 
@@ -25,6 +26,7 @@ int runCli(int argc, char** argv, const FrontEnd& frontEnd) {
     addFarsiCommand(app);
     addScenesCommand(app);
     addSoundsCommand(app);
+    addShotsCommand(app, frontEnd.shooter, handOver);
     CLI11_PARSE(app, argc, argv);
     return 0;
 }

@@ -75,6 +75,31 @@ Color stateTint(const GameObject& o, const InputMarks& marks) {
     return tint;
 }
 
+// A picture in `box`. SDL's software renderer scales a picture that crosses the screen's edge through
+// a surface as large as the whole box (a floor or a sky many screens wide), and turns or mirrors one
+// likewise: an upright, unmirrored picture is cut to its part on the screen first.
+void copyPicture(SDL_Renderer* r, SDL_Texture* t, const SDL_FRect& box, double angle, int flip) {
+    if (angle != 0 || flip != 0) {
+        SDL_RenderCopyExF(r, t, nullptr, &box, angle, nullptr, SDL_RendererFlip(flip));
+        return;
+    }
+    int tw = 0, th = 0, ow = 0, oh = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    SDL_GetRendererOutputSize(r, &ow, &oh);
+    float x0 = std::max(box.x, 0.0f), y0 = std::max(box.y, 0.0f);
+    float x1 = std::min(box.x + box.w, float(ow)), y1 = std::min(box.y + box.h, float(oh));
+    if (x1 <= x0 || y1 <= y0 || box.w <= 0 || box.h <= 0) return;
+    // The source pixels under the visible part, to the nearest pixel: half a source pixel at most.
+    auto edge = [](float at, float size, int pixels) {
+        return std::clamp(int(std::lround(at / size * float(pixels))), 0, pixels);
+    };
+    int sx0 = edge(x0 - box.x, box.w, tw), sx1 = std::max(sx0 + 1, edge(x1 - box.x, box.w, tw));
+    int sy0 = edge(y0 - box.y, box.h, th), sy1 = std::max(sy0 + 1, edge(y1 - box.y, box.h, th));
+    SDL_Rect src{sx0, sy0, std::min(sx1, tw) - sx0, std::min(sy1, th) - sy0};
+    SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderCopyF(r, t, &src, &dst);
+}
+
 std::string skeletonLabel(const GameObject& o, const SkeletonAnimation* skeleton) {
     if (!skeleton || skeleton->currentClip().empty()) return o.name();
     return o.name() + "\n" + skeleton->currentClip();
@@ -175,7 +200,7 @@ void SceneRenderer::drawSprite(const GameObject& o, const WorldView& view, const
         int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
         SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(t, tint.a);
-        SDL_RenderCopyExF(renderer_, t, nullptr, &box, 0, nullptr, SDL_RendererFlip(flip));
+        copyPicture(renderer_, t, box, 0, flip);
         return;
     }
     Color c = s.color.clamped();
@@ -263,7 +288,7 @@ void SceneRenderer::drawElement(const GameObject& o, const CanvasMapping& mappin
         if (t) {
             SDL_SetTextureColorMod(t, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(t, c.a);
-            SDL_RenderCopyExF(renderer_, t, nullptr, &rect, angle, nullptr, SDL_RendererFlip(flip));
+            copyPicture(renderer_, t, rect, angle, flip);
         } else if (angle == 0) {
             fills_.fill(rect, c);
         } else {

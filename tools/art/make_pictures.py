@@ -25,6 +25,7 @@ def register_all():
 def main():
     root = os.path.join(os.path.dirname(__file__), "..", "..", "scenes")
     register_all()
+    written = set()
     for (folder, name), (w, h, fn) in sorted(PICTURES.items()):
         d = Drawing(w, h)
         fn(d)
@@ -32,6 +33,14 @@ def main():
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w") as out:
             out.write(d.svg())
+        written.add(os.path.normpath(path))
+    # Every drawing is made here: one whose function is gone goes too (bitmaps dropped in stay).
+    for folder in {f for f, _ in PICTURES}:
+        for base, _, files in os.walk(os.path.join(root, folder, "pictures")):
+            for f in files:
+                path = os.path.normpath(os.path.join(base, f))
+                if f.endswith(".svg") and path not in written:
+                    os.remove(path)
     print(f"{len(PICTURES)} pictures written")
 
 

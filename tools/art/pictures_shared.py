@@ -39,11 +39,6 @@ def run_mark(d, c):
                 (c + c * (k + 0.18), c), (c + c * (k - 0.08), c + c * 0.38), (c + c * k, c + c * 0.38)], BONE)
 
 
-def pause_mark(d, c):
-    d.rect(c - c * 0.32, c - c * 0.4, c * 0.22, c * 0.8, BONE, c * 0.05)
-    d.rect(c + c * 0.1, c - c * 0.4, c * 0.22, c * 0.8, BONE, c * 0.05)
-
-
 def bag_mark(d, c):
     d.path(f"M{c-c*0.42} {c-c*0.12} L{c+c*0.42} {c-c*0.12} L{c+c*0.34} {c+c*0.46} L{c-c*0.34} {c+c*0.46} Z",
            BONE)
@@ -63,7 +58,7 @@ def use_mark(d, c):
            f"Q{c+c*0.46} {c+c*0.08} {c+c*0.42} {c+c*0.3} L{c+c*0.34} {c+c*0.45} Z", BONE)
 
 
-for _name, _mark in (("arrow_left", arrow(-1)), ("arrow_right", arrow(1)), ("pause", pause_mark),
+for _name, _mark in (("arrow_left", arrow(-1)), ("arrow_right", arrow(1)),
                      ("bag", bag_mark), ("strike", strike_mark), ("use", use_mark), ("run_off", run_mark)):
     picture(S, f"ui/{_name}", 160, 160)(lambda d, m=_mark: icon(d, m))
     # Held, hovered: the same mark with the warm ring, so a player sees what the finger is on.
@@ -95,3 +90,8 @@ def button(d):
 def button_pressed(d):
     d.rect(2, 2, 396, 116, d.linear([(0, "#d8d6d0", 1), (1, "#f0eee8", 1)]), 16)
     d.rect(3, 3, 394, 114, "none", 16, 1, ACCENT["ui"], 5)
+
+
+# A control whose mark is its own label (the pause button's "II"): the disc and ring alone.
+picture(S, "ui/control", 160, 160)(lambda d: icon(d, lambda d, c: None))
+picture(S, "ui/control_pressed", 160, 160)(lambda d: icon(d, lambda d, c: None, True))

@@ -15,13 +15,6 @@ using test::FixtureGame;
 using test::FixtureScene;
 using test::Picture;
 
-// UMBRA_UPDATE_REFERENCES=1 writes the reference pictures anew instead of comparing (look at them
-// before committing).
-bool updating() {
-    const char* v = std::getenv("UMBRA_UPDATE_REFERENCES");
-    return v && std::string_view(v) == "1";
-}
-
 void label(FixtureGame& fx, const std::string& path, const std::string& text) {
     fx.object(path).getComponent<Text>()->text = text;
 }
@@ -50,7 +43,7 @@ TEST(FarsiMenu, MatchesItsReferenceRendering) {
     farsiMenu(fx);
     Picture shot = test::render(fx.game, 480, 270);
     auto reference = test::sdlFixtures() / "reference/farsi_menu.png";
-    if (updating()) {
+    if (test::updatingReferences()) {
         std::filesystem::create_directories(reference.parent_path());
         shot.save(reference);
         GTEST_SKIP() << "wrote " << reference;

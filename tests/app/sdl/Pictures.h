@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <string_view>
 
 namespace umbra::test {
 
@@ -73,9 +74,16 @@ private:
     sdl::SurfacePtr surface_;
 };
 
+// UMBRA_UPDATE_REFERENCES=1 writes the reference pictures anew instead of comparing (look at them
+// before committing).
+inline bool updatingReferences() {
+    const char* v = std::getenv("UMBRA_UPDATE_REFERENCES");
+    return v && std::string_view(v) == "1";
+}
+
 inline Picture render(Game& game, int width, int height, const sdl::InputMarks& marks = {}) {
-    return Picture(sdl::renderOffscreen(game, width, height, AssetFinder(game.buildList().dir),
-                                        testGlyphs(), marks));
+    return Picture(
+        sdl::renderOffscreen(game, width, height, AssetFinder(game.buildList().dir), testGlyphs(), marks));
 }
 
 } // namespace umbra::test
