@@ -9,6 +9,7 @@
 #include "engine/store/Store.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
+#include "game/GameFiles.h"
 #include "game/ScriptRegistry.h"
 
 #include <benchmark/benchmark.h>

@@ -5,6 +5,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/BuildList.h"
 #include "engine/store/Store.h"
+#include "game/GameFiles.h"
 #include "game/ScriptRegistry.h"
 
 #include <CLI/CLI.hpp>

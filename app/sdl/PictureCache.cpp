@@ -12,8 +12,9 @@ namespace umbra::sdl {
 
 namespace {
 
-// Vector pictures are never rasterised wider or higher than this: a floor hundreds of units long is
-// stretched from it rather than drawn tens of thousands of pixels wide.
+// Vector pictures are never rasterised wider or higher than this, nor than the window's longer side:
+// a floor hundreds of units long is stretched from it rather than drawn tens of thousands of pixels
+// wide, and only a window's width of it is on the screen at once.
 constexpr int kMaxRasterSide = 2048;
 
 int stepUp(float pixels) {
@@ -54,7 +55,7 @@ SDL_Texture* PictureCache::texture(std::string_view name, float width, float hei
     File& f = file(name);
     if (!f.vector) return f.bitmap.get();
     int limit = kMaxRasterSide;
-    if (outputWidth_ > 0) limit = std::min(limit, 2 * std::max(outputWidth_, outputHeight_));
+    if (outputWidth_ > 0) limit = std::min(limit, std::max(outputWidth_, outputHeight_));
     auto [w, h] = rasterSize(width, height, limit);
     return rasterise(*f.path, w, h);
 }

@@ -2,6 +2,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/BuildList.h"
 #include "engine/store/Store.h"
+#include "game/GameFiles.h"
 #include "game/ScriptRegistry.h"
 #include "tests/app/sdl/Pictures.h"
 #include "tests/app/sdl/SdlFixture.h"
