@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 
 namespace umbra {
 
@@ -64,6 +65,48 @@ constexpr std::array<Redrawn, 10> kSlot1Redrawn{{{"WaterWellHandle", 0},
                                                  {"CircleSymbol", 4},
                                                  {"SquareSymbol", 5}}};
 constexpr std::array<Redrawn, 1> kSlot3Redrawn{{{"FloppyDisk", 9}}};
+
+// The panel's objects that a use at its place shows and hides, first to last of each array.
+struct Span {
+    int first = 0;
+    int last = -1; // none when below first
+};
+
+// What one use at a place does to the panel: the after-objects it shows, the before-objects it hides
+// (after the showing, or before it), and the sound it plays (-1: none). The panel's arrays must reach
+// the highest index that any row names.
+struct PanelUse {
+    Span full;
+    Span semi;
+    bool hidesFirst;
+    int sound;
+};
+
+enum Use {
+    HandleOnWell,
+    LighterUnderTable,
+    KeyInFence,
+    TriangleInPlace,
+    CircleInPlace,
+    AtPlace,
+    CardInGuardingRoom,
+    KeyInCloset,
+    DiskInMonitor,
+    kUses
+};
+
+// AtPlace is use U of the card readers, the drawer and the server door.
+constexpr std::array<PanelUse, kUses> kPanelUses{{
+    {{0, 1}, {0, 0}, false, -1},
+    {{0, 1}, {0, 0}, false, 1},
+    {{2, 4}, {1, 2}, false, 1},
+    {{2, 5}, {1, 1}, false, 2},
+    {{0, 0}, {0, 0}, false, 0},
+    {{0, 1}, {0, 1}, true, 0},
+    {{2, 3}, {2, 3}, true, 1},
+    {{0, 1}, {0, 1}, true, -1},
+    {{5, 5}, {}, false, 3},
+}};
 
 template <std::size_t N>
 std::optional<int> pictureOf(const std::array<Redrawn, N>& row, const std::string& name) {
@@ -181,9 +224,7 @@ void FoundObjects::Button0_Select() {
             save.set(keys::WaterWellHandle, 0);
             save.set(keys::HandelOnWaterWell, 1);
             WaterWell = 0;
-            show(FullObjectAfterSelect, {0, 1});
-            hide(SemiObjectBeforeSelect, {0});
-            closePanel();
+            apply(HandleOnWell);
         } else {
             wrongSelect(0);
         }
@@ -192,10 +233,7 @@ void FoundObjects::Button0_Select() {
     if (holds("Lighter")) {
         if (UnderTheTable == 1) {
             UnderTheTable = 0;
-            show(FullObjectAfterSelect, {0, 1});
-            hide(SemiObjectBeforeSelect, {0});
-            playSound(1);
-            closePanel();
+            apply(LighterUnderTable);
         } else {
             wrongSelect(0);
         }
@@ -214,11 +252,8 @@ void FoundObjects::Button1_Select() {
     if (holds("FenceKey")) {
         if (FenceLock == 1) {
             save.set(keys::ButtonStatus1, kEmptySlot);
-            show(FullObjectAfterSelect, {2, 3, 4});
-            hide(SemiObjectBeforeSelect, {1, 2});
             save.set(keys::FenceUnlock, 1);
-            playSound(1);
-            closePanel();
+            apply(KeyInFence);
         } else {
             wrongSelect(1);
         }
@@ -226,11 +261,8 @@ void FoundObjects::Button1_Select() {
     if (holds("TriangleSymbol")) {
         if (TrianglePlaceNumber == 1) {
             save.set(keys::ButtonStatus1, kEmptySlot);
-            show(FullObjectAfterSelect, {2, 3, 4, 5});
-            hide(SemiObjectBeforeSelect, {1});
             save.set(keys::TriangleSetInPlace, 1);
-            playSound(2);
-            closePanel();
+            apply(TriangleInPlace);
         } else {
             wrongSelect(1);
         }
@@ -238,11 +270,8 @@ void FoundObjects::Button1_Select() {
     if (holds("CircleSymbol")) {
         if (CircleSymbolPlace == 1) {
             save.set(keys::ButtonStatus1, kEmptySlot);
-            show(FullObjectAfterSelect, {0});
-            hide(SemiObjectBeforeSelect, {0});
             save.set(keys::CircleSetInPlace, 1);
-            playSound(0);
-            closePanel();
+            apply(CircleInPlace);
         } else {
             wrongSelect(1);
         }
@@ -258,7 +287,7 @@ void FoundObjects::useCommonObjects(int slot) {
         if (DeskDrawerSelect == 1) {
             save.set(key, kEmptySlot);
             DeskDrawerSelect = 0;
-            useAtPlace();
+            apply(AtPlace);
             save.set(keys::Desk_Drawer_Opened, 1);
         } else {
             wrongSelect(slot);
@@ -269,12 +298,9 @@ void FoundObjects::useCommonObjects(int slot) {
         if (GuardingDoorCardReaderSelect == 1) {
             GuardingDoorCardReaderSelect = 0;
             if (game().currentSceneIndex() == kGuardingRoomScene) {
-                hide(SemiObjectBeforeSelect, {2, 3});
-                show(FullObjectAfterSelect, {2, 3});
-                playSound(1);
-                closePanel();
+                apply(CardInGuardingRoom);
             } else {
-                useAtPlace();
+                apply(AtPlace);
                 save.set(keys::GuardingRoom_Opened, 1);
             }
         } else {
@@ -285,9 +311,7 @@ void FoundObjects::useCommonObjects(int slot) {
         if (ClosetLockSelect == 1) {
             save.set(key, kEmptySlot);
             ClosetLockSelect = 0;
-            hide(SemiObjectBeforeSelect, {0, 1});
-            show(FullObjectAfterSelect, {0, 1});
-            closePanel();
+            apply(KeyInCloset);
             save.set(keys::ClosetInGuardingRoom_Opened, 1);
         } else {
             wrongSelect(slot);
@@ -297,7 +321,7 @@ void FoundObjects::useCommonObjects(int slot) {
     if (holds("CardRank3")) {
         if (ServerDoorCardReaderSelect == 1) {
             ServerDoorCardReaderSelect = 0;
-            useAtPlace();
+            apply(AtPlace);
         } else {
             wrongSelect(slot);
         }
@@ -308,28 +332,39 @@ void FoundObjects::useCommonObjects(int slot) {
 void FoundObjects::Button3_Select() {
     if (SavedState(game().store()).get(keys::ButtonStatus3) != "FloppyDisk") return;
     if (Monitor_Server_On == 1) {
-        show(FullObjectAfterSelect, {5});
-        playSound(3);
-        closePanel();
+        apply(DiskInMonitor);
     } else {
         wrongSelect(3);
     }
 }
 
 std::string FoundObjects::problem(const FoundObjects& panel) {
+    // What the tables above reach: every slot, every picture an object or a slot's row names, and the
+    // objects and sounds of every use.
+    std::size_t pictures = 0, full = 0, semi = 0, sounds = 0;
+    for (const FoundObject& o : kObjects)
+        pictures = std::max(pictures, std::size_t(o.picture) + 1);
+    using Row = std::span<const Redrawn>;
+    for (Row row : {Row(kSlot0Redrawn), Row(kSlot1Redrawn), Row(kSlot3Redrawn)})
+        for (const Redrawn& r : row)
+            pictures = std::max(pictures, std::size_t(r.picture) + 1);
+    for (const PanelUse& use : kPanelUses) {
+        full = std::max(full, std::size_t(use.full.last + 1));
+        semi = std::max(semi, std::size_t(use.semi.last + 1));
+        sounds = std::max(sounds, std::size_t(use.sound + 1));
+    }
     struct Need {
         std::string_view array;
         std::size_t size;
         std::size_t least;
     };
-    // Four slots, pictures 0-9, Full 0-5, Semi 0-3 (the guarding room's card hides 3), sounds 0-3.
     const Need needs[] = {
-        {"ObjectsButtons", panel.ObjectsButtons.size(), 4},
-        {"ObjectsImages", panel.ObjectsImages.size(), 10},
-        {"WrongButtonSelect", panel.WrongButtonSelect.size(), 4},
-        {"FullObjectAfterSelect", panel.FullObjectAfterSelect.size(), 6},
-        {"SemiObjectBeforeSelect", panel.SemiObjectBeforeSelect.size(), 4},
-        {"SetObjectsSound", panel.SetObjectsSound.size(), 4},
+        {"ObjectsButtons", panel.ObjectsButtons.size(), keys::ButtonStatusSlots.size()},
+        {"ObjectsImages", panel.ObjectsImages.size(), pictures},
+        {"WrongButtonSelect", panel.WrongButtonSelect.size(), keys::ButtonStatusSlots.size()},
+        {"FullObjectAfterSelect", panel.FullObjectAfterSelect.size(), full},
+        {"SemiObjectBeforeSelect", panel.SemiObjectBeforeSelect.size(), semi},
+        {"SetObjectsSound", panel.SetObjectsSound.size(), sounds},
     };
     for (const Need& n : needs)
         if (n.size < n.least)
@@ -341,13 +376,6 @@ std::string FoundObjects::problem(const FoundObjects& panel) {
 // Bound in the scenes; it has no effect.
 void FoundObjects::Invoke_Off_FoundObjects_Canvas() {}
 
-void FoundObjects::useAtPlace() {
-    hide(SemiObjectBeforeSelect, {0, 1});
-    show(FullObjectAfterSelect, {0, 1});
-    playSound(0);
-    closePanel();
-}
-
 void FoundObjects::closePanel() {
     FoundObjectCanvas.hide();
     OpenBackPackButton.show();
@@ -358,19 +386,19 @@ void FoundObjects::wrongSelect(int slot) {
         if (FrameAnimator* a = animator->get()) a->setTrigger("WrongSelect");
 }
 
-void FoundObjects::show(const std::vector<ObjectRef>& list, std::initializer_list<int> indices) {
-    for (int i : indices)
-        if (const ObjectRef* o = sceneElement(list, i, *this)) o->show();
-}
-
-void FoundObjects::hide(const std::vector<ObjectRef>& list, std::initializer_list<int> indices) {
-    for (int i : indices)
-        if (const ObjectRef* o = sceneElement(list, i, *this)) o->hide();
-}
-
-void FoundObjects::playSound(int index) {
-    if (const auto* sound = sceneElement(SetObjectsSound, index, *this))
-        if (AudioSource* s = sound->get()) s->play();
+void FoundObjects::apply(int u) {
+    const PanelUse& use = kPanelUses[std::size_t(u)];
+    auto setSpan = [this](const std::vector<ObjectRef>& list, Span span, bool on) {
+        for (int i = span.first; i <= span.last; ++i)
+            if (const ObjectRef* o = sceneElement(list, i, *this)) o->setActive(on);
+    };
+    if (use.hidesFirst) setSpan(SemiObjectBeforeSelect, use.semi, false);
+    setSpan(FullObjectAfterSelect, use.full, true);
+    if (!use.hidesFirst) setSpan(SemiObjectBeforeSelect, use.semi, false);
+    if (use.sound >= 0)
+        if (const auto* sound = sceneElement(SetObjectsSound, use.sound, *this))
+            if (AudioSource* s = sound->get()) s->play();
+    closePanel();
 }
 
 } // namespace umbra

@@ -7,7 +7,6 @@
 #include "engine/core/Script.h"
 #include "engine/ui/Widgets.h"
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,11 +78,9 @@ private:
     void redraw(int slot, const std::string& content);
     void closePanel();
     void wrongSelect(int slot);
-    void show(const std::vector<ObjectRef>& list, std::initializer_list<int> indices);
-    void hide(const std::vector<ObjectRef>& list, std::initializer_list<int> indices);
-    void playSound(int index);
-    // Use U of the card readers, the drawer and the server door.
-    void useAtPlace();
+    // Shows, hides and sounds what the use `u` of the table in FoundObjects.cpp names, then closes the
+    // panel.
+    void apply(int u);
     // The rows shared by slots 0 and 1: the crowbar, the rank-2 card, the rest-room key and the
     // rank-3 card.
     void useCommonObjects(int slot);
