@@ -11,6 +11,7 @@
 #include "engine/store/Store.h"
 #include "game/GameFiles.h"
 #include "game/ScriptRegistry.h"
+#include "game/scene_checks/ExplainScene.h"
 #include "game/scene_checks/SceneChecks.h"
 #include "game/scene_checks/SceneCoverage.h"
 
@@ -136,6 +137,7 @@ void addScenesCommand(CLI::App& app) {
     auto check = std::make_shared<bool>(false);
     auto format = std::make_shared<bool>(false);
     auto schema = std::make_shared<bool>(false);
+    auto explain = std::make_shared<std::string>();
     auto files = std::make_shared<std::vector<std::filesystem::path>>();
     auto* cmd = app.add_subcommand("scenes", "List the build lists of both episodes");
     cmd->add_flag("--check", *check,
@@ -147,8 +149,24 @@ void addScenesCommand(CLI::App& app) {
         "--schema", *schema,
         "Print a JSON Schema of scene files: every object key, include setting, component and script "
         "field");
+    cmd->add_option("--explain", *explain,
+                    "A scene file: what each position of its object lists holds, and the rule rows "
+                    "that show or hide it")
+        ->check(CLI::ExistingFile);
     cmd->add_option("files", *files, "Scene files or folders for --format")->check(CLI::ExistingPath);
-    cmd->callback([check, format, schema, files] {
+    cmd->callback([check, format, schema, explain, files] {
+        if (!explain->empty()) {
+            Store store{std::string(Store::kMemoryPath)};
+            HeadlessPlatform platform;
+            Game game(gameRegistry(), store, platform, BuildList{});
+            try {
+                std::cout << explainScene(SceneLoader(gameRegistry()).load(*explain, game));
+            } catch (const SceneError& e) {
+                std::cerr << e.what() << '\n';
+                throw CLI::RuntimeError(1);
+            }
+            return;
+        }
         if (*schema) {
             std::cout << sceneSchema(gameRegistry()).dump(2) << '\n';
             return;

@@ -5,6 +5,7 @@
 #include "game/chapter_state/SceneArray.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace umbra {
 
@@ -19,10 +20,33 @@ int SceneRules::DryRun::choose(int count) {
     return path[at++];
 }
 
+void SceneRules::DryRun::effect(char list, int index, bool shown) {
+    if (!effects) return;
+    std::string when;
+    for (const std::string& m : met)
+        when += (when.empty() ? "" : ", ") + m;
+    RuleEffect e{list, index, shown, std::move(when)};
+    if (std::find(effects->begin(), effects->end(), e) == effects->end()) effects->push_back(std::move(e));
+}
+
 RuleArrayNeeds SceneRules::dryRun(void (*table)(SceneRules&)) {
     DryRun dry;
+    walk(table, dry);
+    return dry.needs;
+}
+
+std::vector<RuleEffect> SceneRules::effects(void (*table)(SceneRules&)) {
+    std::vector<RuleEffect> found;
+    DryRun dry;
+    dry.effects = &found;
+    walk(table, dry);
+    return found;
+}
+
+void SceneRules::walk(void (*table)(SceneRules&), DryRun& dry) {
     for (;;) {
         dry.at = 0;
+        dry.met.clear();
         SceneRules rules(dry);
         table(rules);
         // The next walk: the last choice that has an outcome left takes it; the choices after it start over.
@@ -32,7 +56,7 @@ RuleArrayNeeds SceneRules::dryRun(void (*table)(SceneRules&)) {
             dry.path.pop_back();
             dry.outcomes.pop_back();
         }
-        if (dry.path.empty()) return dry.needs;
+        if (dry.path.empty()) return;
         ++dry.path.back();
     }
 }
@@ -40,12 +64,20 @@ RuleArrayNeeds SceneRules::dryRun(void (*table)(SceneRules&)) {
 int SceneRules::key(keys::IntKey k) const {
     // None, one, and more than any count a row compares with.
     constexpr int kDryValues[] = {0, 1, 1000};
-    if (dry_) return kDryValues[dry_->choose(3)];
+    if (dry_) {
+        int v = kDryValues[dry_->choose(3)];
+        dry_->met.push_back(v == 1000 ? fmt::format("{} > 1", k.name) : fmt::format("{} = {}", k.name, v));
+        return v;
+    }
     return save_->get(k);
 }
 
 bool SceneRules::is(keys::IntKey k, int value) const {
-    if (dry_) return dry_->choose(2) == 1;
+    if (dry_) {
+        bool yes = dry_->choose(2) == 1;
+        dry_->met.push_back(fmt::format("{} {} {}", k.name, yes ? "=" : "!=", value));
+        return yes;
+    }
     return key(k) == value;
 }
 
@@ -71,6 +103,7 @@ SceneRules& SceneRules::trace(keys::IntKey k) {
 void SceneRules::setActive(rules::Before b, bool on) {
     if (dry_) {
         dry_->needs.before = std::max(dry_->needs.before, b.index + 1);
+        dry_->effect('B', b.index, on);
         return;
     }
     if (const ObjectRef* o = sceneElement(restoration_->BeforeAction, b.index, *restoration_))
@@ -80,6 +113,7 @@ void SceneRules::setActive(rules::Before b, bool on) {
 void SceneRules::setActive(rules::After a, bool on) {
     if (dry_) {
         dry_->needs.after = std::max(dry_->needs.after, a.index + 1);
+        dry_->effect('A', a.index, on);
         return;
     }
     if (const ObjectRef* o = sceneElement(restoration_->AfterAction, a.index, *restoration_))
@@ -89,6 +123,7 @@ void SceneRules::setActive(rules::After a, bool on) {
 void SceneRules::setActive(rules::Cover c, bool on) {
     if (dry_) {
         dry_->needs.firstLoading = std::max(dry_->needs.firstLoading, c.index + 1);
+        dry_->effect('F', c.index, on);
         return;
     }
     if (const ObjectRef* o = sceneElement(restoration_->FirstLoading, c.index, *restoration_))

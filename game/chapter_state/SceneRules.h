@@ -6,6 +6,7 @@
 #include "game/saved_state/SavedState.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -54,6 +55,16 @@ struct RuleArrayNeeds {
     int firstLoading = 0;
 };
 
+// What a row of a rule table does to one numbered object: the list ('B' BeforeAction, 'A' AfterAction,
+// 'F' FirstLoading), the position, shown or hidden, and the conditions the row met on its way there.
+struct RuleEffect {
+    char list;
+    int index;
+    bool shown;
+    std::string when;
+    bool operator==(const RuleEffect&) const = default;
+};
+
 // What the rows of a scene's rule table act on: the restoration's numbered objects, the hero, the saved
 // keys and the persistent players. Every effect returns the rules, so that a row reads as one line.
 class SceneRules {
@@ -63,6 +74,8 @@ public:
     // Runs `table` without a scene: every branch of its rows is taken once, and the effects are only
     // counted, to give the arrays the table needs.
     static RuleArrayNeeds dryRun(void (*table)(SceneRules&));
+    // The same dry run, keeping each effect on a numbered object with the conditions that lead to it.
+    static std::vector<RuleEffect> effects(void (*table)(SceneRules&));
 
     int key(keys::IntKey k) const;
     bool is(keys::IntKey k, int value) const;
@@ -105,8 +118,12 @@ private:
         std::vector<int> outcomes;
         std::size_t at = 0;
         RuleArrayNeeds needs;
+        std::vector<std::string> met;               // the conditions of this walk so far
+        std::vector<RuleEffect>* effects = nullptr; // kept when asked for
         int choose(int count);
+        void effect(char list, int index, bool shown);
     };
+    static void walk(void (*table)(SceneRules&), DryRun& dry);
     explicit SceneRules(DryRun& dry) : dry_(&dry) {}
 
     Game& game() const;
