@@ -97,8 +97,8 @@ namespace umbra {
 
 void registerGameScripts(Registry& r) {
     // The layers the game's scenes and cameras name, by index.
-    r.setLayers({"Default", "TransparentFX", "Ignore Raycast", "Player", "Water", "UI", "Background", "Foreground",
-                 "For_PostProcessing"});
+    r.setLayers({"Default", "TransparentFX", "Ignore Raycast", "Player", "Water", "UI", "Background",
+                 "Foreground", "For_PostProcessing"});
     // Boot router, first-run notice, loading overlay and quit button.
     r.UMBRA_SCRIPT(FirstSceneIF);
     r.UMBRA_SCRIPT(AlertMassageScene);
