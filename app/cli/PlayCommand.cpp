@@ -35,7 +35,9 @@ void addPlayCommand(CLI::App& app, decltype(FrontEnd::play) play, std::function<
     auto* cmd = app.add_subcommand("play", "Play the game in a window (touch, mouse and keys)");
     cmd->add_option("--episode", args->options.episode, "Episode 1 or 2")->check(CLI::Range(1, 2));
     cmd->add_option("--store", args->options.store,
-                    "Save file (default: the episode's own save; :memory: keeps nothing)");
+                    "Save file (default: the episode's own save; :memory: keeps nothing). Episode two "
+                    "on its own save takes the language flag from episode one's save; on a --store file it "
+                    "keeps the flag that file holds");
     cmd->add_option("--language", args->language, "english or farsi (default: the language the saves hold)")
         ->check(CLI::IsMember({"english", "farsi"}));
     cmd->add_option("--size", args->size,

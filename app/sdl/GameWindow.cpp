@@ -3,7 +3,7 @@
 #include "app/sdl/AudioPlayer.h"
 #include "app/sdl/FramePacer.h"
 #include "app/sdl/InputRouter.h"
-#include "app/sdl/LaunchLanguage.h"
+#include "game/language/LaunchLanguage.h"
 #include "app/sdl/RendererChoice.h"
 #include "app/sdl/SceneRenderer.h"
 #include "app/sdl/Screenshot.h"

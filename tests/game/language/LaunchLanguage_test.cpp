@@ -1,11 +1,11 @@
-#include "app/sdl/LaunchLanguage.h"
+#include "game/language/LaunchLanguage.h"
 #include "game/saved_state/SavedState.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
 #include <unistd.h>
 
-namespace umbra::sdl {
+namespace umbra {
 namespace {
 
 namespace fs = std::filesystem;
@@ -46,4 +46,4 @@ TEST(LaunchLanguage, EpisodeTwoSpeaksTheLanguageChosenInEpisodeOneUnlessTheLaunc
     EXPECT_EQ(flagAfterLaunch(saves, 1, 0), 0);
 }
 
-} // namespace umbra::sdl
+} // namespace umbra

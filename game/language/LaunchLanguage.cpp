@@ -1,8 +1,8 @@
-#include "app/sdl/LaunchLanguage.h"
+#include "game/language/LaunchLanguage.h"
 
 #include "game/saved_state/SavedState.h"
 
-namespace umbra::sdl {
+namespace umbra {
 
 void applyLaunchLanguage(Store& store, int episode, std::optional<int> chosen,
                          const std::filesystem::path& episodeOneSave, std::ostream& err) {
@@ -12,15 +12,16 @@ void applyLaunchLanguage(Store& store, int episode, std::optional<int> chosen,
         return;
     }
     // Opening a save that is not there would create it.
-    if (episode != 2 || !std::filesystem::exists(episodeOneSave)) return;
+    if (episode != 2 || episodeOneSave.empty() || !std::filesystem::exists(episodeOneSave)) return;
     try {
         Store episodeOne(episodeOneSave);
         SavedState from(episodeOne);
         if (from.has(keys::EnglishLanguage)) save.set(keys::EnglishLanguage, from.get(keys::EnglishLanguage));
     } catch (const StoreError& e) {
         // Episode one running beside us holds its save: this launch keeps the language it has.
-        err << "umbravale play: the language of episode one is not read: " << e.what() << '\n';
+        err << "umbravale: the language of episode one is not read from " << episodeOneSave.string() << ": "
+            << e.what() << '\n';
     }
 }
 
-} // namespace umbra::sdl
+} // namespace umbra
