@@ -118,7 +118,7 @@ int run(Game& game, SDL_Window* window, WindowSettings& settings, const PlayOpti
 
         if (options.shotAfter && played >= *options.shotAfter) {
             try {
-                saveScreenshot(game, options.shotFile, w, h, finder, glyphs, input.marks());
+                saveScreenshot(game, options.shotFile, w, h, finder, glyphs, input.marks(), notice);
             } catch (const SdlError& ex) {
                 err << "umbravale play: " << ex.what() << '\n';
                 game.quit();

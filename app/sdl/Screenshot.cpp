@@ -10,7 +10,7 @@
 namespace umbra::sdl {
 
 SurfacePtr renderOffscreen(Game& game, int width, int height, const AssetFinder& finder, GlyphCache& glyphs,
-                           const InputMarks& marks) {
+                           const InputMarks& marks, const std::string& notice) {
     SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!target) throw SdlError("a surface for the picture");
     RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
@@ -18,6 +18,7 @@ SurfacePtr renderOffscreen(Game& game, int width, int height, const AssetFinder&
     {
         SceneRenderer scene(renderer.get(), glyphs, finder);
         scene.setSoftwareTarget(target.get());
+        scene.setNotice(notice);
         scene.draw(game, width, height, marks);
         SDL_RenderPresent(renderer.get());
     }
@@ -28,8 +29,9 @@ SurfacePtr renderOffscreen(Game& game, int width, int height, const AssetFinder&
 }
 
 void saveScreenshot(Game& game, const std::filesystem::path& file, int width, int height,
-                    const AssetFinder& finder, GlyphCache& glyphs, const InputMarks& marks) {
-    SurfacePtr picture = renderOffscreen(game, width, height, finder, glyphs, marks);
+                    const AssetFinder& finder, GlyphCache& glyphs, const InputMarks& marks,
+                    const std::string& notice) {
+    SurfacePtr picture = renderOffscreen(game, width, height, finder, glyphs, marks, notice);
     if (IMG_SavePNG(picture.get(), file.c_str()) != 0) throw SdlError("writing " + file.string());
 }
 

@@ -3,6 +3,7 @@
 #include "tests/app/sdl/Pictures.h"
 #include "tests/app/sdl/SdlFixture.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -107,6 +108,33 @@ TEST(PlayWindow, TakesAPictureAfterItsDelayWithTheOffscreenDriverAndQuits) {
     // The fixture menu's title, drawn in its light colour near the top.
     EXPECT_GT(shot.count(150, 10, 330, 45, [](test::Rgb c) { return c.brightness() > 600; }), 50);
     std::filesystem::remove(file);
+}
+
+TEST(PlayWindow, ASaveMovedAsideIsShownOnTheFirstScreen) {
+    ScopedEnv driver("SDL_VIDEODRIVER", "offscreen"), audio("SDL_AUDIODRIVER", "dummy");
+    ScopedEnv renderer("SDL_RENDER_DRIVER", "software"), surface("SDL_FRAMEBUFFER_ACCELERATION", "0");
+    ScopedEnv scenes("UMBRAVALE_SCENES", test::sdlFixtures().c_str());
+    auto dir = test::tempPath("moved_aside");
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "save.db") << "not a save at all";
+    PlayOptions options;
+    options.store = (dir / "save.db").string();
+    options.size = {480, 270};
+    options.shotAfter = 0.2;
+    options.shotFile = dir / "shot.png";
+    std::ostringstream out, err;
+    ASSERT_EQ(playInWindow(options, out, err), 0) << err.str();
+    test::Picture shot = test::Picture::load(options.shotFile);
+    // The notice's dark band along the bottom, with its light text.
+    EXPECT_GT(shot.count(0, 200, 480, 270, [](test::Rgb c) { return c.brightness() > 500; }), 100);
+    EXPECT_GT(shot.count(0, 200, 480, 270, [](test::Rgb c) { return c.r > c.b + 8 && c.brightness() < 120; }),
+              1000);
+    bool aside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        aside = aside || entry.path().filename().string().starts_with("save.db.unreadable-");
+    EXPECT_TRUE(aside);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(PlayWindow, AStoreThatCannotBeOpenedIsAClearError) {
