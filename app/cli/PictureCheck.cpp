@@ -76,6 +76,13 @@ std::string checkPictureFiles(const std::vector<std::shared_ptr<GameObject>>& ob
                 if (!name.empty() && !finder.picture(name))
                     return fmt::format("{}: {}: picture \"{}\" has no file in pictures/", file, o->path(),
                                        name);
+            // A sprite without a picture draws a labelled placeholder, unless a figure is drawn in its
+            // box or it is clear (a place marker).
+            if (const auto* sprite = dynamic_cast<const Sprite*>(c.get());
+                sprite && sprite->picture.empty() && sprite->color.a > 0 &&
+                !o->getComponent<SkeletonAnimation>())
+                return fmt::format("{}: {}: sprite names no picture and would show a placeholder", file,
+                                   o->path());
             if (const auto* skeleton = dynamic_cast<const SkeletonAnimation*>(c.get()))
                 if (std::string problem = checkFigure(*o, *skeleton, finder); !problem.empty())
                     return fmt::format("{}: {}: {}", file, o->path(), problem);

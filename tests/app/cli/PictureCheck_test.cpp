@@ -52,6 +52,11 @@ TEST(PictureCheck, EveryPictureAndFigureANamedObjectDrawsHasItsFile) {
          ""},
         {R"({"name": "Gate", "active": false, "components": [{"type": "Sprite", "picture": "gates"}]})",
          R"(fixture.json: /Gate: picture "gates" has no file in pictures/)"},
+        {R"({"name": "Hero", "components": [{"type": "Sprite"}, {"type": "SkeletonAnimation", "clips": {"walk": 1}}]},
+            {"name": "Mark", "components": [{"type": "Sprite", "color": [1, 1, 1, 0]}]})",
+         ""},
+        {R"({"name": "Box", "components": [{"type": "Sprite", "color": [0.2, 0.2, 0.2, 1]}]})",
+         "fixture.json: /Box: sprite names no picture and would show a placeholder"},
         {R"({"name": "Hero", "components": [{"type": "SkeletonAnimation", "clips": {"walk": 1, "dance": 2}}]})",
          "fixture.json: /Hero: clip \"dance\" has no motion in " +
              (f.episode / "figures/Hero.figure").string()},
