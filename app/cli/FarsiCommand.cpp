@@ -33,6 +33,9 @@ CLI::Validator utf8Text() {
 }
 
 void run(const FarsiOptions& options) {
+    // The display form is for Farsi: say what it would get wrong rather than print it silently.
+    for (const auto& problem : displayFormProblems(options.text))
+        std::cerr << "umbravale farsi: warning: " << problem << " in the display form\n";
     const std::string stored = toDisplayForm(options.text);
     if (!options.codepoints) {
         std::cout << stored << '\n';

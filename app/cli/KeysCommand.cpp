@@ -1,6 +1,8 @@
 #include "app/cli/KeysCommand.h"
 
+#include "app/cli/StoreOption.h"
 #include "engine/store/Store.h"
+#include "engine/store/StoreListing.h"
 #include "game/GameFiles.h"
 
 #include <CLI/CLI.hpp>
@@ -17,15 +19,15 @@ struct KeysOptions {
     std::string store;
 };
 
+// Only reads: a listing never creates, moves aside or writes a file, whatever it finds.
 void list(const std::filesystem::path& path, const std::string& title) {
     std::cout << fmt::format("{} ({})\n", title, path.string());
-    // Listing must not create a save where there is none.
-    if (path != Store::kMemoryPath && !std::filesystem::exists(path)) {
+    std::error_code ec;
+    if (path == Store::kMemoryPath || !std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
         std::cout << "  no save here\n";
         return;
     }
-    Store store(path);
-    auto entries = store.entries();
+    auto entries = readStoreKeys(path);
     if (entries.empty()) std::cout << "  no keys\n";
     for (const auto& [key, value] : entries)
         std::cout << fmt::format("  \"{}\" {}\n", key, describe(value));
@@ -38,7 +40,8 @@ void addKeysCommand(CLI::App& app) {
     auto* cmd = app.add_subcommand("keys", "List every key of a save store with its type and value");
     cmd->add_option("--episode", options->episode, "Only this episode's save (1 or 2)")
         ->check(CLI::Range(1, 2));
-    cmd->add_option("--store", options->store, "A store file instead of the episodes' own saves");
+    cmd->add_option("--store", options->store, "A store file instead of the episodes' own saves")
+        ->check(storeInExistingFolder());
     cmd->callback([options] {
         try {
             if (!options->store.empty()) {
@@ -49,7 +52,10 @@ void addKeysCommand(CLI::App& app) {
                 if (options->episode == 0 || options->episode == e)
                     list(defaultStorePath(e), fmt::format("episode {}", e));
         } catch (const StoreError& e) {
-            throw CLI::RuntimeError(e.what(), 2);
+            // CLI11 prints no message of its own for a failure in a callback.
+            std::cout.flush();
+            std::cerr << "umbravale keys: " << e.what() << '\n';
+            throw CLI::RuntimeError(2);
         }
     });
 }

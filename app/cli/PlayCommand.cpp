@@ -1,5 +1,7 @@
 #include "app/cli/PlayCommand.h"
 
+#include "app/cli/StoreOption.h"
+
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <memory>
@@ -37,7 +39,8 @@ void addPlayCommand(CLI::App& app, decltype(FrontEnd::play) play, std::function<
     cmd->add_option("--store", args->options.store,
                     "Save file (default: the episode's own save; :memory: keeps nothing). Episode two "
                     "on its own save takes the language flag from episode one's save; on a --store file it "
-                    "keeps the flag that file holds");
+                    "keeps the flag that file holds")
+        ->check(storeInExistingFolder());
     cmd->add_option("--language", args->language, "english or farsi (default: the language the saves hold)")
         ->check(CLI::IsMember({"english", "farsi"}));
     cmd->add_option("--size", args->size,

@@ -2,6 +2,7 @@
 
 #include "app/cli/ScenarioGrammar.h"
 #include "app/cli/ScenarioRunner.h"
+#include "app/cli/StoreOption.h"
 #include "engine/core/Log.h"
 
 #include <CLI/CLI.hpp>
@@ -19,9 +20,8 @@ struct RunArgs {
 };
 
 bool takesPictures(const Scenario& scenario) {
-    return std::any_of(scenario.lines.begin(), scenario.lines.end(), [](const ScenarioLine& l) {
-        return l.command && l.command->verb == "shot";
-    });
+    return std::any_of(scenario.lines.begin(), scenario.lines.end(),
+                       [](const ScenarioLine& l) { return l.command && l.command->verb == "shot"; });
 }
 } // namespace
 
@@ -30,7 +30,8 @@ void addRunCommand(CLI::App& app, std::function<int()> handOver) {
     auto* cmd = app.add_subcommand("run", "Play a scenario headless and print its transcript");
     cmd->add_option("SCENARIO", args->file, "The scenario file")->required()->check(CLI::ExistingFile);
     cmd->add_option("--store", args->options.storePath,
-                    "Store file to play on (default: in memory, never your own save)");
+                    "Store file to play on (default: in memory, never your own save)")
+        ->check(storeInExistingFolder());
     cmd->add_option("--shots", args->options.shotsDir, "Folder for the pictures of `shot`");
     cmd->add_option("--fps", args->options.fps, "Frames per second of the fixed step")
         ->check(CLI::Range(1, 1000));

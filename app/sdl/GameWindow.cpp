@@ -150,15 +150,21 @@ int playInWindow(const PlayOptions& options, std::ostream& out, std::ostream& er
         return 1;
     }
     std::optional<SdlLibraries> libraries;
+    // With DISPLAY set, the likely cause is that display itself: name it.
+    auto namedDisplay = [](const std::string& found) {
+        if (!isSet("DISPLAY")) return found;
+        return fmt::format("the display named by DISPLAY (\"{}\") could not be opened: {}",
+                           std::getenv("DISPLAY"), found);
+    };
     try {
         libraries.emplace(true);
     } catch (const SdlError& e) {
-        noDisplay(err, e.what());
+        noDisplay(err, namedDisplay(e.what()));
         return 1;
     }
     if (std::string_view driver = SDL_GetCurrentVideoDriver();
         !chosenDriver && (driver == "offscreen" || driver == "dummy")) {
-        noDisplay(err, fmt::format("SDL found only its {} driver", driver));
+        noDisplay(err, namedDisplay(fmt::format("SDL found only its {} driver", driver)));
         return 1;
     }
     // Pictures and measurements leave the player's window settings as they were.

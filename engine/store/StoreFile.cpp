@@ -271,6 +271,11 @@ Inspection inspect(const std::filesystem::path& path) {
     return result;
 }
 
+Inspection inspectAsIs(const std::filesystem::path& path) {
+    if (auto decided = judgeHeader(path)) return *decided;
+    return inspectReadOnly(path);
+}
+
 bool hasCompanions(const std::filesystem::path& path) {
     for (auto c : kCompanions)
         if (existsNoFollow(path.string() + std::string(c))) return true;

@@ -32,6 +32,9 @@ struct Inspection {
 // hot rollback journal left by a process killed while writing, such as one creating the store) is
 // first recovered by a read-write connection, as SQLite does on any open, and then judged.
 Inspection inspect(const std::filesystem::path& path);
+// The same judgement without the recovery: it never writes, so a file that needs recovery is reported
+// Unavailable (SQLITE_READONLY). For listing a store that the game may have open.
+Inspection inspectAsIs(const std::filesystem::path& path);
 
 // Renames `path` and its -wal, -shm and -journal companions (those that exist) to the first free
 // "<path>.unreadable-YYYYmmdd-HHMMSS[-N]" (free: neither the name nor any companion of it exists);

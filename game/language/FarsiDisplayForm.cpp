@@ -4,6 +4,7 @@
 #include "game/language/Utf8.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <optional>
 #include <span>
 #include <vector>
@@ -124,6 +125,37 @@ std::string toDisplayForm(std::string_view logicalUtf8) {
         out.push_back('\n');
         rest = rest.subspan(std::size_t(lineBreak - rest.begin()) + 1);
     }
+    return out;
+}
+
+std::vector<std::string> displayFormProblems(std::string_view text) {
+    auto latin = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    // The first run of each kind, quoted as the writer typed it.
+    auto run = [&](std::size_t at, auto member) {
+        std::size_t end = at;
+        while (end < text.size() && member(text[end]))
+            ++end;
+        return std::string(text.substr(at, end - at));
+    };
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (latin(text[i])) {
+            out.push_back(fmt::format("Latin letters (\"{}\") come out reversed", run(i, latin)));
+            break;
+        }
+    if (auto b = text.find_first_of("()[]{}<>"); b != std::string_view::npos)
+        out.push_back(fmt::format("brackets (\"{}\") are not mirrored", text[b]));
+    for (std::size_t i = 1; i + 1 < text.size(); ++i)
+        if (text[i] == '.' && digit(text[i - 1]) && digit(text[i + 1])) {
+            std::size_t start = i - 1;
+            while (start > 0 && (digit(text[start - 1]) || text[start - 1] == '.'))
+                --start;
+            auto number = run(start, [&](char c) { return digit(c) || c == '.'; });
+            out.push_back(fmt::format("a number with a point (\"{}\") comes out as \"{}\"", number,
+                                      toDisplayForm(number)));
+            break;
+        }
     return out;
 }
 

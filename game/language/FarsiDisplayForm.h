@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace umbra {
 
@@ -28,5 +29,10 @@ namespace umbra {
 //
 // Ill-formed UTF-8 comes out as U+FFFD, one per bad sequence.
 std::string toDisplayForm(std::string_view logicalUtf8);
+
+// What of a logical Farsi text the display form cannot show as written, one description each:
+// Latin letters (reversed), brackets (not mirrored), a number with a point ("1.5" shows as "5.1").
+// Empty when it shows the whole text.
+std::vector<std::string> displayFormProblems(std::string_view logicalUtf8);
 
 } // namespace umbra

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/language/FarsiDisplayForm.h"
+
 #include <regex>
 #include <string>
 
@@ -14,8 +16,7 @@ inline bool hasLatinLetter(const std::string& text) {
 // A Farsi line the display form cannot show: Latin words would come out reversed, "1.5" as "5.1" and
 // brackets unmirrored.
 inline bool displayFormCannotShow(const std::string& line) {
-    static const std::regex unshowable(R"([A-Za-z()\[\]{}<>]|[0-9]\.[0-9])");
-    return std::regex_search(line, unshowable);
+    return !displayFormProblems(line).empty();
 }
 
 } // namespace umbra::test
