@@ -4,6 +4,7 @@
 #include "game/chapter_state/SceneArray.h"
 #include "game/hero/HeroWalking.h"
 #include "game/hero/ScenePictures.h"
+#include "game/language/FarsiText.h"
 #include "game/language/LanguageSwitch.h"
 #include "game/language/TextTables.h"
 #include "game/links/Rating.h"
@@ -163,6 +164,7 @@ void DarvikCharacter::ConvertTextLanguage() {
     };
     convertByLanguage(
         game(), [&] { convert(Language::English); }, [&] { convert(Language::Farsi); });
+    convertFarsiTexts(game());
 }
 
 void DarvikCharacter::HelpBook() {

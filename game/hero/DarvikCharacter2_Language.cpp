@@ -2,6 +2,7 @@
 #include "game/chapter_state/SceneArray.h"
 #include "game/hero/DarvikCharacter2.h"
 #include "game/hero/ScenePictures.h"
+#include "game/language/FarsiText.h"
 #include "game/language/LanguageSwitch.h"
 #include "game/language/TextTables.h"
 #include "game/saved_state/SavedState.h"
@@ -52,6 +53,7 @@ void DarvikCharacter2::ConvertTextLanguage_Level3() {
     };
     convertByLanguage(
         game(), [&] { convert(Language::English); }, [&] { convert(Language::Farsi); });
+    convertFarsiTexts(game());
 }
 
 void DarvikCharacter2::ConvertTextLanguage_Level4() {
@@ -61,6 +63,7 @@ void DarvikCharacter2::ConvertTextLanguage_Level4() {
     };
     convertByLanguage(
         game(), [&] { convert(Language::English); }, [&] { convert(Language::Farsi); });
+    convertFarsiTexts(game());
 }
 
 // Level five mirrors nothing for English: the background keeps the scale it has.
@@ -71,6 +74,7 @@ void DarvikCharacter2::ConvertTextLanguage_Level5() {
             SubtiteleBG.setLocalScale(subtitleBackgroundScale(Language::Farsi));
             applyTextTable(level5Table(), Language::Farsi, TextsInScene, SubtiteleTexts);
         });
+    convertFarsiTexts(game());
 }
 
 } // namespace umbra

@@ -1,5 +1,6 @@
 #include "game/language/FarsiText.h"
 
+#include "engine/core/Game.h"
 #include "engine/ui/Widgets.h"
 #include "game/language/FarsiDisplayForm.h"
 
@@ -21,14 +22,12 @@ void FarsiText::start() {
         english_ = text->text;
         englishAlignment_ = text->alignment;
     }
-    follow();
-}
-
-void FarsiText::update() {
+    started_ = true;
     follow();
 }
 
 void FarsiText::follow() {
+    if (!started_) return;
     const Language now = currentLanguage(game());
     if (now == Language::Unchanged || now == shown_) return;
     Text* text = gameObject().getComponent<Text>();
@@ -42,6 +41,11 @@ void FarsiText::follow() {
         text->alignment = englishAlignment_;
     }
     shown_ = now;
+}
+
+void convertFarsiTexts(Game& game) {
+    for (const auto& o : game.objects())
+        if (auto* line = o->getComponent<FarsiText>(); line && !o->destroyed()) line->follow();
 }
 
 } // namespace umbra

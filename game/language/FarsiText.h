@@ -9,19 +9,22 @@
 namespace umbra {
 
 // The Farsi line of a scene text whose English stands in the scene. Story scenes own their texts as
-// scene data, so each carries its own translation instead of a script's text table. The text follows
-// the language flag while it is shown: episode one's language buttons switch it in the middle of a scene.
+// scene data, so each carries its own translation instead of a script's text table. The text shows the
+// language of the flag from its start on; in the middle of a scene it changes only with the scene's
+// conversion operation (convertFarsiTexts), as the table texts do: level one's half a second after its
+// language button, level two's not before the next load.
 class FarsiText : public Script {
 public:
     // Logical order, as a translator types it; the display form is made when it is first shown.
     std::string Line;
 
     void start() override;
-    void update() override;
     static std::string problem(const FarsiText& text);
+    // Shows the line in the language of the flag; nothing before its start, which does it anyway.
+    void follow();
 
 private:
-    void follow();
+    bool started_ = false;
 
     Language shown_ = Language::English;
     std::string english_;
@@ -31,6 +34,9 @@ private:
 public:
     static void describe(ClassBuilder<FarsiText>& b) { b.UMBRA_FIELD(Line).validate(&FarsiText::problem); }
 };
+
+// Every Farsi line of the running scene follows the flag: a step of each conversion operation.
+void convertFarsiTexts(Game& game);
 
 // Farsi reads from the right, so a line anchored on the left moves to the right; centred stays.
 int mirroredAlignment(int alignment);

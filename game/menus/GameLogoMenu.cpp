@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "game/language/FarsiDisplayForm.h"
+#include "game/language/FarsiText.h"
 #include "game/language/FarsiTexts.h"
 #include "game/language/LanguageSwitch.h"
 #include "game/language/TextTables.h"
@@ -269,6 +270,7 @@ void GameLogoMenu::ConvertTextLanguage() {
     };
     convertByLanguage(
         game(), [&] { convert(umbra::Language::English); }, [&] { convert(umbra::Language::Farsi); });
+    convertFarsiTexts(game());
 }
 
 void GameLogoMenu::GiveAStar_Yes() {

@@ -83,25 +83,35 @@ TEST(StoryTexts, TheFlagChoosesTheLineAndFarsiMirrorsItsAnchor) {
 
 // Episode one's language buttons switch the flag in the middle of a scene; a value other than 0 or 1
 // leaves the line as it is.
-TEST(StoryTexts, ALineFollowsTheFlagWhileItIsShown) {
+TEST(StoryTexts, ALineShowsTheFlagAtItsStartThenChangesOnlyWithTheScenesConversion) {
     RecordingGame g;
-    g.save.set(keys::EnglishLanguage, 1);
+    g.save.set(keys::EnglishLanguage, 0);
     g.load(
         R"({"objects": [{"name": "Label", "components": [{"type": "Text", "text": "Gear box", "alignment": 3},
         {"type": "FarsiText", "Line": "جعبه دنده"}]}]})");
     g.frames(1);
     const Text& text = *g.game.findPath("/Label")->getComponent<Text>();
-    const std::pair<int, std::pair<std::string, int>> steps[] = {
-        {0, {toDisplayForm("جعبه دنده"), 5}},
-        {2, {toDisplayForm("جعبه دنده"), 5}},
-        {1, {"Gear box", 3}},
-        {0, {toDisplayForm("جعبه دنده"), 5}},
+    const std::string farsi = toDisplayForm("جعبه دنده");
+    EXPECT_EQ(text.text, farsi);
+    // Each step: the flag written, what shows a frame later, and after the scene's conversion.
+    struct Step {
+        int flag;
+        std::string before;
+        std::string after;
+        int alignment;
     };
-    for (const auto& [flag, shown] : steps) {
-        g.save.set(keys::EnglishLanguage, flag);
+    const Step steps[] = {
+        {1, farsi, "Gear box", 3},
+        {2, "Gear box", "Gear box", 3},
+        {0, "Gear box", farsi, 5},
+    };
+    for (const auto& step : steps) {
+        g.save.set(keys::EnglishLanguage, step.flag);
         g.frames(1);
-        EXPECT_EQ(text.text, shown.first) << flag;
-        EXPECT_EQ(text.alignment, shown.second) << flag;
+        EXPECT_EQ(text.text, step.before) << step.flag;
+        convertFarsiTexts(g.game);
+        EXPECT_EQ(text.text, step.after) << step.flag;
+        EXPECT_EQ(text.alignment, step.alignment) << step.flag;
     }
 }
 
