@@ -23,14 +23,22 @@ void quietAlsa() {
 
 } // namespace
 
-AudioDevice::AudioDevice() : opener_([this] { open(); }) {}
+AudioDevice::AudioDevice() {
+    opener_ = SDL_CreateThread(opener, "audio open", this);
+    if (!opener_) open(); // no thread to spare: open here, once
+}
 
 AudioDevice::~AudioDevice() {
-    opener_.join();
+    if (opener_) SDL_WaitThread(opener_, nullptr);
     if (state() != State::Open) return;
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int AudioDevice::opener(void* device) {
+    static_cast<AudioDevice*>(device)->open();
+    return 0;
 }
 
 void AudioDevice::open() {

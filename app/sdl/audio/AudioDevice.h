@@ -2,7 +2,8 @@
 
 #include <atomic>
 #include <string>
-#include <thread>
+
+struct SDL_Thread;
 
 namespace umbra::sdl {
 
@@ -27,10 +28,12 @@ public:
 
 private:
     void open();
+    static int opener(void* device);
 
     std::atomic<State> state_{State::Opening};
     std::string failure_;
-    std::thread opener_;
+    // An SDL thread, not a std::thread: SDL frees its per-thread error state only for its own threads.
+    SDL_Thread* opener_ = nullptr;
 };
 
 } // namespace umbra::sdl
