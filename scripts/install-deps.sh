@@ -11,4 +11,4 @@ $SUDO apt-get install -y --no-install-recommends \
     libbox2d-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev libfmt-dev libicu-dev \
     libgtest-dev libgmock-dev googletest libbenchmark-dev \
     fonts-dejavu-core fonts-farsiweb xvfb xauth \
-    dpkg-dev file help2man librsvg2-bin desktop-file-utils appstream lintian
+    clang-format dpkg-dev file help2man librsvg2-bin desktop-file-utils appstream lintian
