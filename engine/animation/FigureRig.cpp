@@ -210,7 +210,10 @@ FigureRig FigureRig::parse(std::string_view text, const std::string& where) {
         if (auto c = j.find(key); c != j.end()) *field = parseColor(*c, where, key);
     auto clips = j.find("clips");
     if (clips == j.end() || !clips->is_object()) throw std::runtime_error(where + ": no \"clips\" object");
-    for (const auto& [clip, name] : clips->items()) {
+    for (const auto& item : clips->items()) {
+        // Named references, not a structured binding: clang before 16 cannot capture those in a lambda.
+        const std::string& clip = item.key();
+        const auto& name = item.value();
         auto m = std::find_if(std::begin(kMotions), std::end(kMotions), [&](const MotionName& n) {
             return name.is_string() && n.name == name.get<std::string>();
         });
