@@ -367,7 +367,9 @@ private:
         if (o.contains("set")) {
             if (!o["set"].is_object())
                 fail("include.set", "expected {\"path below the root\": {object keys}}");
-            for (const auto& [below, entry] : o["set"].items()) {
+            for (const auto& item : o["set"].items()) {
+                const std::string& below = item.key();
+                const json& entry = item.value();
                 std::string path = root.path() + "/" + below;
                 auto it = paths_.find(path);
                 current_ = &root;
@@ -387,7 +389,10 @@ private:
     // Object keys replace the included values, "components" sets fields of the object's component of
     // each type, and "children" adds children.
     void amend(GameObject& obj, const json& j, bool includeEntry = false) {
-        for (const auto& [key, v] : j.items()) {
+        for (const auto& item : j.items()) {
+            // Named references, not a structured binding: clang before 16 cannot capture those.
+            const std::string& key = item.key();
+            const json& v = item.value();
             if (key == "comment" || (includeEntry && (isIncludeKey(key) || key == "set"))) continue;
             at_ = &v;
             GameObject* saved = current_;
@@ -473,7 +478,10 @@ private:
         current_ = obj.get();
         paths_[obj->path()].push_back(obj.get());
         staged_.push_back(obj);
-        for (const auto& [key, v] : j.items()) {
+        for (const auto& item : j.items()) {
+            // Named references, not a structured binding: clang before 16 cannot capture those.
+            const std::string& key = item.key();
+            const json& v = item.value();
             if (key == "name" || key == "children" || key == "components" || key == "comment") continue;
             at_ = &v;
             goOn([&] { objectKey(*obj, key, v); });
@@ -547,7 +555,10 @@ private:
     }
 
     void fields(Component& c, const ClassInfo& info, const json& j) {
-        for (const auto& [key, v] : j.items()) {
+        for (const auto& item : j.items()) {
+            // Named references, not a structured binding: clang before 16 cannot capture those.
+            const std::string& key = item.key();
+            const json& v = item.value();
             if (key == "type" || key == "comment") continue;
             at_ = &v;
             goOn([&] { fieldKey(c, info, key, v); });
