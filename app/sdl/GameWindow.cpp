@@ -3,7 +3,6 @@
 #include "app/sdl/AudioPlayer.h"
 #include "app/sdl/FramePacer.h"
 #include "app/sdl/InputRouter.h"
-#include "game/language/LaunchLanguage.h"
 #include "app/sdl/RendererChoice.h"
 #include "app/sdl/SceneRenderer.h"
 #include "app/sdl/Screenshot.h"
@@ -16,6 +15,7 @@
 #include "engine/store/Store.h"
 #include "game/GameFiles.h"
 #include "game/ScriptRegistry.h"
+#include "game/language/LaunchLanguage.h"
 #include "game/links/LinkSettings.h"
 
 #include <cstdlib>

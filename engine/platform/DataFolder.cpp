@@ -49,9 +49,9 @@ fs::path findDataFolder(const DataSearch& search, const fs::path& executable) {
     std::string where;
     for (const std::string& place : looked)
         where += (where.empty() ? "" : ", ") + place;
-    throw DataFolderError(fmt::format("cannot find the game's data ({}) in {}; set {} to the folder that holds it",
-                                      search.marker.string(), where.empty() ? "no folder" : where,
-                                      search.envVar));
+    throw DataFolderError(
+        fmt::format("cannot find the game's data ({}) in {}; set {} to the folder that holds it",
+                    search.marker.string(), where.empty() ? "no folder" : where, search.envVar));
 }
 
 fs::path userDataHome() {

@@ -15,11 +15,12 @@ public:
 
 // Where a program looks for its read-only data (scenes, settings), in this order:
 //   1. the folder named by the environment variable `envVar`, when set;
-//   2. `<prefix>/share/<product>`, where the running binary is `<prefix>/bin/<name>` (or games/), so a relocated
+//   2. `<prefix>/share/<product>`, where the running binary is `<prefix>/bin/<name>` (or games/), so a
+//   relocated
 //      install keeps working;
 //   3. a build folder run in place: the source folder named on the first line of the file
-//      `<product>.source` beside the binary or up to two folders above it (tests sit in sub-folders) (written at configure time, never
-//      installed), so no build machine path is compiled into the binary.
+//      `<product>.source` beside the binary or up to two folders above it (tests sit in sub-folders) (written
+//      at configure time, never installed), so no build machine path is compiled into the binary.
 // A candidate counts only if it holds `marker` (a path relative to the folder).
 struct DataSearch {
     std::string product;

@@ -11,7 +11,9 @@
 namespace umbra {
 
 namespace {
-bool later(const auto& a, const auto& b) { return a.due != b.due ? a.due > b.due : a.seq > b.seq; }
+bool later(const auto& a, const auto& b) {
+    return a.due != b.due ? a.due > b.due : a.seq > b.seq;
+}
 } // namespace
 
 void Scheduler::invoke(Script& script, std::string_view method, double seconds) {

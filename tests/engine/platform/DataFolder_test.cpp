@@ -55,7 +55,8 @@ TEST_F(DataFolderTest, TheEnvironmentVariableComesFirstAndIsNeverSilentlyReplace
         findDataFolder(kSearch, root / "prefix/bin/umbravale");
         FAIL() << "an unusable folder in the variable was accepted";
     } catch (const DataFolderError& e) {
-        EXPECT_NE(std::string(e.what()).find("UMBRA_TEST_DATA=" + (root / "nowhere").string()), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("UMBRA_TEST_DATA=" + (root / "nowhere").string()),
+                  std::string::npos);
     }
 }
 

@@ -91,7 +91,9 @@ TEST(SunSymbolPuzzle, TheSlidersOpenOnlyInsideTheirStrictBounds) {
         // Slider 3 last: every change runs the test, and the arrangement is whole only at the end.
         const float values[] = {c.s0, c.s1, c.s2, c.s3};
         for (int i : {1, 0, 2, 3})
-            w.g.obj(fmt::format("/Panel/Canvas/Sun_Slider_{}", i)).getComponent<Slider>()->setValue(values[i]);
+            w.g.obj(fmt::format("/Panel/Canvas/Sun_Slider_{}", i))
+                .getComponent<Slider>()
+                ->setValue(values[i]);
         EXPECT_EQ(w.g.active("/Panel/Canvas/Slider_Door"), c.opens);
         if (c.opens) {
             w.g.obj("/Panel/Canvas/Sun_Slider_1").getComponent<Slider>()->setValue(0.95f);

@@ -123,10 +123,9 @@ TEST(SceneChecks, ABuildIndexKeptAsDataMustBeTheScenesOwn) {
             fmt::format(R"(4_park.json:{}: object "/Hero", DarvikCharacter_Part2.Level_Number: 4 is not )"
                         R"(this scene's build index 5)",
                         lineOf(buf.str(), "\"Level_Number\": 4")),
-            fmt::format(
-                R"(4_park.json:{}: object "/SavedState", SavedState_Of_Levels.SceneInBuildNumber: 4 )"
-                R"(is not this scene's build index 5)",
-                lineOf(buf.str(), "\"SceneInBuildNumber\": 4"))}));
+            fmt::format(R"(4_park.json:{}: object "/SavedState", SavedState_Of_Levels.SceneInBuildNumber: 4 )"
+                        R"(is not this scene's build index 5)",
+                        lineOf(buf.str(), "\"SceneInBuildNumber\": 4"))}));
 }
 
 } // namespace umbra::test
