@@ -4,6 +4,7 @@
 set -euo pipefail
 build="$1"
 source="$2"
+kind="${3:-plain}"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 cmake --install "$build" --prefix "$tmp/first" >/dev/null
@@ -18,7 +19,8 @@ for f in share/applications/umbravale.desktop share/applications/umbravale-episo
          share/umbravale/config/links.json share/umbravale/scenes/episode2/build.json share/man/man6/umbravale.6.gz; do
     [ -f "$tmp/moved/$f" ] || { echo "the install lacks $f"; exit 1; }
 done
-for f in umbravale umbravale-window; do
+# A sanitizer build's checks carry the source paths they report; only a plain build ships.
+[ "$kind" = sanitized ] || for f in umbravale umbravale-window; do
     if strings "$tmp/moved/games/$f" | grep -F "$source"; then
         echo "the installed $f names the checkout $source"
         exit 1
