@@ -6,6 +6,7 @@
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/FirstRunning.h"
 #include "engine/core/Game.h"
 #include "engine/core/Log.h"
 #include "engine/core/WrittenNumber.h"
@@ -28,14 +29,6 @@ bool near(double found, double wanted) {
 
 bool yes(const Token& t) {
     return t.text == "true" || t.text == "on";
-}
-
-// The camera the window draws with: the first running follow camera, else the first running camera.
-template <class C> const C* firstRunning(const Game& game) {
-    for (const auto& o : game.objects())
-        if (auto* c = o->getComponent<C>(); c && c->enabled() && !o->destroyed() && o->activeInHierarchy())
-            return c;
-    return nullptr;
 }
 
 } // namespace

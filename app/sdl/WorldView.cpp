@@ -1,18 +1,10 @@
 #include "app/sdl/WorldView.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/core/FirstRunning.h"
 #include "engine/core/Game.h"
 
 namespace umbra::sdl {
-
-namespace {
-template <class C> const C* firstRunning(const Game& game) {
-    for (const auto& o : game.objects())
-        if (auto* c = o->getComponent<C>(); c && c->enabled() && !o->destroyed() && o->activeInHierarchy())
-            return c;
-    return nullptr;
-}
-} // namespace
 
 WorldView findWorldView(const Game& game, float width, float height) {
     WorldView v;
