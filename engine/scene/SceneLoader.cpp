@@ -20,19 +20,6 @@ using nlohmann::json;
 
 namespace {
 
-std::string lineColumn(std::string_view text, std::size_t byte) {
-    std::size_t line = 1, col = 1;
-    for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            col = 1;
-        } else {
-            ++col;
-        }
-    }
-    return fmt::format("{}:{}", line, col);
-}
-
 const char* kindName(FieldKind k) {
     switch (k) {
     case FieldKind::Int:

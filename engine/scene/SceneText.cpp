@@ -32,16 +32,7 @@ private:
     static constexpr int kMaxDepth = 256;
 
     [[noreturn]] void fail(std::string_view what) const {
-        std::size_t line = 1, col = 1;
-        for (std::size_t i = 0; i < pos_ && i < text_.size(); ++i) {
-            if (text_[i] == '\n') {
-                ++line;
-                col = 1;
-            } else {
-                ++col;
-            }
-        }
-        throw SceneError(fmt::format("{}:{}:{}: {}", file_, line, col, what));
+        throw SceneError(fmt::format("{}:{}: {}", file_, lineColumn(text_, pos_), what));
     }
 
     Gap gap() {
@@ -203,6 +194,19 @@ SceneLines sceneLines(const SceneText& text, const nlohmann::json& parsed) {
     SceneLines out;
     index(text.root, parsed, out);
     return out;
+}
+
+std::string lineColumn(std::string_view text, std::size_t byte) {
+    std::size_t line = 1, col = 1;
+    for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            col = 1;
+        } else {
+            ++col;
+        }
+    }
+    return fmt::format("{}:{}", line, col);
 }
 
 } // namespace umbra

@@ -40,6 +40,9 @@ struct SceneText {
 // that is not JSON.
 SceneText readSceneText(std::string_view text, std::string_view fileName);
 
+// "LINE:COLUMN" (both from 1) of a byte offset into a file's text.
+std::string lineColumn(std::string_view text, std::size_t byte);
+
 // The line of each value of `parsed`, the document that nlohmann::json read from the same text.
 using SceneLines = std::unordered_map<const nlohmann::json*, int>;
 SceneLines sceneLines(const SceneText& text, const nlohmann::json& parsed);
