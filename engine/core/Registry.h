@@ -164,8 +164,10 @@ template <class Pick> NamedMember<Pick> namedMember(std::string_view name, Pick 
 #define UMBRA_FIELD(member) field(UMBRA_MEMBER_(member))
 #define UMBRA_METHOD(member) method(UMBRA_MEMBER_(member))
 #define UMBRA_DELAYED(member) delayed(UMBRA_MEMBER_(member))
-// In the list of classes: r.UMBRA_SCRIPT(Menu) registers Menu under its own name.
+// In the list of classes: r.UMBRA_SCRIPT(Menu) registers Menu under its own name, as
+// r.UMBRA_COMPONENT(Sprite) an engine component.
 #define UMBRA_SCRIPT(cls) script<cls>(#cls)
+#define UMBRA_COMPONENT(cls) component<cls>(#cls)
 
 template <class T> class ClassBuilder {
 public:

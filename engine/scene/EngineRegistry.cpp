@@ -76,44 +76,33 @@ void loadTimelineEvents(Component& c, const nlohmann::json& v, LoadContext& ctx)
 } // namespace
 
 void registerEngineComponents(Registry& r) {
-    r.component<Canvas>("Canvas")
-        .field("referenceResolution", &Canvas::referenceResolution)
-        .field("sortingOrder", &Canvas::sortingOrder);
-    r.component<Image>("Image")
-        .field("picture", &Image::picture)
-        .field("color", &Image::color)
-        .field("raycastTarget", &Image::raycastTarget);
-    r.component<Text>("Text")
-        .field("text", &Text::text)
-        .field("font", &Text::font)
-        .field("fontSize", &Text::fontSize)
-        .field("alignment", &Text::alignment)
-        .field("color", &Text::color)
-        .field("raycastTarget", &Text::raycastTarget);
-    r.component<Button>("Button")
-        .field("interactable", &Button::interactable)
-        .field("onClick", &Button::onClick);
-    r.component<Slider>("Slider")
-        .field("minValue", &Slider::minValue)
-        .field("maxValue", &Slider::maxValue)
+    r.UMBRA_COMPONENT(Canvas).UMBRA_FIELD(referenceResolution).UMBRA_FIELD(sortingOrder);
+    r.UMBRA_COMPONENT(Image).UMBRA_FIELD(picture).UMBRA_FIELD(color).UMBRA_FIELD(raycastTarget);
+    r.UMBRA_COMPONENT(Text)
+        .UMBRA_FIELD(text)
+        .UMBRA_FIELD(font)
+        .UMBRA_FIELD(fontSize)
+        .UMBRA_FIELD(alignment)
+        .UMBRA_FIELD(color)
+        .UMBRA_FIELD(raycastTarget);
+    r.UMBRA_COMPONENT(Button).UMBRA_FIELD(interactable).UMBRA_FIELD(onClick);
+    r.UMBRA_COMPONENT(Slider)
+        .UMBRA_FIELD(minValue)
+        .UMBRA_FIELD(maxValue)
+        // Private, so that code changes it only through the clamping setter; scenes call it "value".
         .field("value", &Slider::value_)
-        .field("onValueChanged", &Slider::onValueChanged);
-    r.component<EventTrigger>("EventTrigger")
-        .field("pointerDown", &EventTrigger::pointerDown)
-        .field("pointerUp", &EventTrigger::pointerUp);
-    r.component<Sprite>("Sprite")
-        .field("picture", &Sprite::picture)
-        .field("color", &Sprite::color)
-        .field("size", &Sprite::size)
-        .field("sortingOrder", &Sprite::sortingOrder);
+        .UMBRA_FIELD(onValueChanged);
+    r.UMBRA_COMPONENT(EventTrigger).UMBRA_FIELD(pointerDown).UMBRA_FIELD(pointerUp);
+    r.UMBRA_COMPONENT(Sprite).UMBRA_FIELD(picture).UMBRA_FIELD(color).UMBRA_FIELD(size).UMBRA_FIELD(
+        sortingOrder);
 
-    r.component<SkeletonAnimation>("SkeletonAnimation")
-        .field("startClip", &SkeletonAnimation::startClip)
-        .field("startLoop", &SkeletonAnimation::startLoop)
+    r.UMBRA_COMPONENT(SkeletonAnimation)
+        .UMBRA_FIELD(startClip)
+        .UMBRA_FIELD(startLoop)
         .custom("clips", loadClips);
-    r.component<FrameAnimator>("FrameAnimator").field("state", &FrameAnimator::state);
-    r.component<Timeline>("Timeline")
-        .field("loop", &Timeline::loop)
+    r.UMBRA_COMPONENT(FrameAnimator).UMBRA_FIELD(state);
+    r.UMBRA_COMPONENT(Timeline)
+        .UMBRA_FIELD(loop)
         .custom("events", loadTimelineEvents)
         .custom("duration",
                 [](Component& c, const nlohmann::json& v, LoadContext& ctx) {
@@ -124,34 +113,32 @@ void registerEngineComponents(Registry& r) {
                 })
         .validate(&Timeline::problem);
 
-    r.component<AudioSource>("AudioSource")
-        .field("clip", &AudioSource::clip)
-        .field("loop", &AudioSource::loop)
-        .field("volume", &AudioSource::volume)
-        .field("playOnEnable", &AudioSource::playOnEnable);
+    r.UMBRA_COMPONENT(AudioSource)
+        .UMBRA_FIELD(clip)
+        .UMBRA_FIELD(loop)
+        .UMBRA_FIELD(volume)
+        .UMBRA_FIELD(playOnEnable);
 
-    r.component<Camera>("Camera")
-        .field("orthographicSize", &Camera::orthographicSize)
-        .field("background", &Camera::background);
-    r.component<FollowCamera>("FollowCamera")
-        .field("follow", &FollowCamera::follow)
-        .field("orthographicSize", &FollowCamera::orthographicSize)
-        .field("deadZoneWidth", &FollowCamera::deadZoneWidth)
-        .field("deadZoneHeight", &FollowCamera::deadZoneHeight)
-        .field("softZoneWidth", &FollowCamera::softZoneWidth);
-    r.component<PostProcessLayer>("PostProcessLayer");
-    r.component<PostProcessVolume>("PostProcessVolume").field("weight", &PostProcessVolume::weight);
+    r.UMBRA_COMPONENT(Camera).UMBRA_FIELD(orthographicSize).UMBRA_FIELD(background);
+    r.UMBRA_COMPONENT(FollowCamera)
+        .UMBRA_FIELD(follow)
+        .UMBRA_FIELD(orthographicSize)
+        .UMBRA_FIELD(deadZoneWidth)
+        .UMBRA_FIELD(deadZoneHeight)
+        .UMBRA_FIELD(softZoneWidth);
+    r.UMBRA_COMPONENT(PostProcessLayer);
+    r.UMBRA_COMPONENT(PostProcessVolume).UMBRA_FIELD(weight);
 
-    r.component<PhysicsWorld>("PhysicsWorld").field("gravity", &PhysicsWorld::gravity);
-    r.component<Body2D>("Body2D")
-        .field("bodyType", &Body2D::bodyType)
-        .field("gravityScale", &Body2D::gravityScale)
-        .field("fixedRotation", &Body2D::fixedRotation)
+    r.UMBRA_COMPONENT(PhysicsWorld).UMBRA_FIELD(gravity);
+    r.UMBRA_COMPONENT(Body2D)
+        .UMBRA_FIELD(bodyType)
+        .UMBRA_FIELD(gravityScale)
+        .UMBRA_FIELD(fixedRotation)
         .validate(&Body2D::problem);
-    r.component<BoxCollider2D>("BoxCollider2D")
-        .field("size", &BoxCollider2D::size)
-        .field("offset", &BoxCollider2D::offset)
-        .field("isTrigger", &BoxCollider2D::isTrigger)
+    r.UMBRA_COMPONENT(BoxCollider2D)
+        .UMBRA_FIELD(size)
+        .UMBRA_FIELD(offset)
+        .UMBRA_FIELD(isTrigger)
         .validate(&BoxCollider2D::problem);
 }
 
