@@ -116,7 +116,8 @@ def level1_mountains(d):
     d.fog(45, 40, L1, 0.18)
     d.ridge(90, 35, 5, 80, "#0e1418", 0.5)
     d.fog(80, 30, FOG, 0.2)
-    d.ridge(112, 16, 21, 120, INK, 0.7)
+    d.rect(0, 80, 1040, 40, d.linear([(0, "#2e3a39", 0), (0.45, "#2e3a39", 1), (1, "#121718", 1)]))
+    d.glow(520, 100, 560, 12, L1, 0.2)
 
 
 @picture(E, "level1_opening_light", 500, 200)
@@ -500,3 +501,338 @@ def play_icon(d):
     d.glow(110, 110, 110, 110, "#ffffff", 0.4)
     d.circle(110, 110, 90, "none", 1, "#ffffff", 8)
     d.poly([(88, 64), (160, 110), (88, 156)], "#ffffff")
+
+
+# The places of the levels: decor drawn in layers behind and before the hero, silhouettes in ink with
+# the chapter's accent in their lights. Their objects are white, so these draw as they are.
+def ground_strip(d, top, earth, seed, tufts=True):
+    """Earth from a ragged top edge down to the bottom, with tufts of grass along the edge. The edge
+    and tufts keep their size however deep the earth is drawn."""
+    import random
+    rnd = random.Random(seed)
+    u = min(d.h, d.w / 5)
+    edge = u * 0.12
+    pts = [(0, d.h)]
+    for i in range(61):
+        pts.append((d.w * i / 60, edge + rnd.uniform(-1, 1) * u * 0.022))
+    pts.append((d.w, d.h))
+    d.poly(pts, d.linear([(0, earth, 1), (u / d.h * 0.35, "#0a0b0d", 1), (1, INK, 1)]))
+    d.line([(x, y) for x, y in pts[1:-1]], top, u * 0.015, 0.35)
+    if tufts:
+        for _ in range(int(d.w / 14)):
+            x = rnd.uniform(0, d.w)
+            hh = u * rnd.uniform(0.1, 0.28)
+            d.poly([(x - 5, edge + u * 0.02), (x - 1, edge - hh), (x + 1, edge + u * 0.02),
+                    (x + 4, edge + u * 0.01 - hh * 0.7), (x + 6, edge + u * 0.03)], INK)
+
+
+def bare_tree(d, seed, lean=0.0, fill=INK):
+    """A dead tree: a trunk forking into crooked branches, thinner at every fork."""
+    import math
+    import random
+    rnd = random.Random(seed)
+
+    def branch(x, y, angle, length, width, depth):
+        x2 = x + math.cos(angle) * length
+        y2 = y - math.sin(angle) * length
+        mx = (x + x2) / 2 + rnd.uniform(-0.12, 0.12) * length
+        my = (y + y2) / 2 + rnd.uniform(-0.08, 0.08) * length
+        d.line([(x, y), (mx, my), (x2, y2)], fill, width)
+        if depth == 0:
+            return
+        for k in range(2 if depth > 2 else rnd.choice((1, 2, 3))):
+            spread = rnd.uniform(0.25, 0.75) * (1 if k % 2 else -1)
+            branch(x2, y2, angle + spread, length * rnd.uniform(0.55, 0.78), width * 0.7, depth - 1)
+
+    w, h = d.w, d.h
+    d.poly([(w * 0.43, h), (w * 0.475, h * 0.55), (w * 0.525, h * 0.55), (w * 0.57, h)], fill)
+    branch(w * 0.5, h * 0.58, math.pi / 2 + lean, h * 0.24, w * 0.06, 6)
+
+
+def pine_tree(d, seed, fill=INK):
+    """A tall pine, its tiers ragged."""
+    import random
+    rnd = random.Random(seed)
+    w, h = d.w, d.h
+    d.rect(w * 0.47, h * 0.3, w * 0.06, h * 0.7, fill)
+    tiers = 9
+    for k in range(tiers):
+        y = h * (0.04 + k * 0.085)
+        half = w * (0.1 + 0.4 * (k + 1) / tiers) * rnd.uniform(0.85, 1.05)
+        d.poly([(w / 2, y), (w / 2 + half, y + h * 0.14), (w / 2 + half * 0.4, y + h * 0.12),
+                (w / 2, y + h * 0.15), (w / 2 - half * 0.4, y + h * 0.12), (w / 2 - half, y + h * 0.14)], fill)
+
+
+def reeds(d, seed, fill=INK):
+    import random
+    rnd = random.Random(seed)
+    for _ in range(int(d.w / 9)):
+        x = rnd.uniform(0, d.w)
+        top = d.h * rnd.uniform(0.05, 0.6)
+        bend = rnd.uniform(-0.15, 0.15) * d.h
+        d.path(f"M{x:.1f} {d.h} Q{x:.1f} {(top + d.h) / 2:.1f} {x + bend:.1f} {top:.1f}", "none", 1, fill,
+               rnd.uniform(1.5, 3))
+        if rnd.random() < 0.3:
+            d.ellipse(x + bend * 0.9, top + d.h * 0.06, 2.5, d.h * 0.06, fill)
+
+
+def rocks(d, seed, fill="#101216", shade=SLATE):
+    import random
+    rnd = random.Random(seed)
+    x = 0
+    while x < d.w:
+        rw = rnd.uniform(0.15, 0.35) * d.w
+        rh = rnd.uniform(0.45, 0.95) * d.h
+        pts = [(x, d.h), (x + rw * 0.1, d.h - rh * 0.7), (x + rw * 0.35, d.h - rh), (x + rw * 0.7, d.h - rh * 0.85),
+               (x + rw, d.h)]
+        d.poly(pts, fill)
+        d.poly([pts[1], pts[2], (x + rw * 0.4, d.h - rh * 0.6)], shade, 0.35)
+        x += rw * rnd.uniform(0.7, 1.0)
+
+
+def grass_near(d, seed):
+    """Tufts of tall grass before the hero, thinning out towards both ends."""
+    import math
+    import random
+    rnd = random.Random(seed)
+    for _ in range(int(d.w / 4)):
+        x = rnd.uniform(0, d.w)
+        hh = d.h * rnd.uniform(0.3, 1.0) * math.sin(math.pi * x / d.w) ** 0.5
+        lean = rnd.uniform(-0.3, 0.3) * hh
+        d.poly([(x - 3, d.h), (x + lean, d.h - hh), (x + 3, d.h)], INK)
+
+
+def branches_near(d, seed):
+    """Branches hanging into the picture from its top edge, with a few leaves."""
+    import math
+    import random
+    rnd = random.Random(seed)
+    d.rect(0, 0, d.w, d.h * 0.08, INK)
+    for _ in range(int(d.w / 120) + 2):
+        x = rnd.uniform(0, d.w)
+        pts = [(x, 0)]
+        for k in range(1, 6):
+            pts.append((x + rnd.uniform(-1, 1) * 30 + k * rnd.uniform(-20, 20), d.h * k / 6 * rnd.uniform(0.6, 1)))
+        d.line(pts, INK, rnd.uniform(4, 9))
+        for px, py in pts[2:]:
+            for _ in range(3):
+                a = rnd.uniform(0, math.tau)
+                d.ellipse(px + math.cos(a) * 10, py + math.sin(a) * 10, 9, 4, INK)
+
+
+@picture(E, "level1_ground", 800, 160)
+def level1_ground(d):
+    ground_strip(d, "#3a4a46", "#161c1c", 1)
+
+
+@picture(E, "level1_dead_tree", 300, 500)
+def level1_dead_tree(d):
+    bare_tree(d, 4, 0.1)
+
+
+@picture(E, "level1_dead_tree_far", 300, 500)
+def level1_dead_tree_far(d):
+    bare_tree(d, 9, -0.15, "#151c1f")
+
+
+@picture(E, "level1_reeds", 400, 120)
+def level1_reeds(d):
+    reeds(d, 2)
+
+
+@picture(E, "level1_rocks", 300, 120)
+def level1_rocks(d):
+    rocks(d, 3)
+
+
+@picture(E, "level1_grass_near", 800, 80)
+def level1_grass_near(d):
+    grass_near(d, 5)
+
+
+@picture(E, "level1_hut", 400, 300)
+def level1_hut(d):
+    # The hut the hero wakes beside: a sagging roof, a door ajar, one window with mist light in it.
+    d.glow(250, 170, 160, 110, L1, 0.25)
+    d.poly([(40, 300), (40, 140), (20, 140), (190, 40), (380, 130), (360, 134), (360, 300)], INK)
+    d.rect(280, 60, 26, 60, INK)
+    d.rect(110, 170, 60, 50, "#1a2a28")
+    d.glow(140, 195, 40, 30, L1, 0.7)
+    d.line([(140, 170), (140, 220)], INK, 4)
+    d.line([(110, 195), (170, 195)], INK, 4)
+    d.rect(230, 190, 60, 110, "#0c1112")
+    d.poly([(230, 190), (250, 196), (250, 300), (230, 300)], "#1c2624")
+
+
+@picture(E, "level1_stakes", 400, 200)
+def level1_stakes(d):
+    # Rotten stakes of an old fence, a rope sagging between them.
+    import random
+    rnd = random.Random(7)
+    tops = []
+    for x in range(20, 400, 60):
+        top = rnd.uniform(20, 70)
+        d.poly([(x - 7, 200), (x - 6, top + 8), (x, top), (x + 6, top + 6), (x + 7, 200)], INK)
+        tops.append((x, top + 30))
+    for (x1, y1), (x2, y2) in zip(tops, tops[1:]):
+        d.path(f"M{x1} {y1:.1f} Q{(x1 + x2) / 2} {max(y1, y2) + 30:.1f} {x2} {y2:.1f}", "none", 1, "#141a1a", 3)
+
+
+@picture(E, "level1_branches_near", 800, 160)
+def level1_branches_near(d):
+    branches_near(d, 6)
+
+
+def trunks(d, seed, fill=INK):
+    """Old trunks that rise out of the picture's top, roots spread over the ground."""
+    import random
+    rnd = random.Random(seed)
+    for _ in range(3):
+        x = rnd.uniform(0.15, 0.85) * d.w
+        tw = rnd.uniform(0.05, 0.1) * d.w
+        d.path(f"M{x - tw * 2.2:.1f} {d.h} Q{x - tw:.1f} {d.h * 0.9:.1f} {x - tw * 0.6:.1f} {d.h * 0.6:.1f} "
+               f"L{x - tw * 0.5:.1f} 0 L{x + tw * 0.5:.1f} 0 L{x + tw * 0.6:.1f} {d.h * 0.6:.1f} "
+               f"Q{x + tw:.1f} {d.h * 0.9:.1f} {x + tw * 2.4:.1f} {d.h} Z", fill)
+        for side in (-1, 1):
+            y = rnd.uniform(0.15, 0.45) * d.h
+            d.line([(x, y + 20), (x + side * tw * 2, y - 10), (x + side * tw * 3.5, y - 30)], fill, tw * 0.3)
+
+
+def lantern(d, accent):
+    w, h = d.w, d.h
+    d.glow(w * 0.62, h * 0.3, w * 0.38, h * 0.26, accent, 0.45)
+    d.glow(w * 0.5, h * 0.97, w * 0.5, h * 0.05, accent, 0.35)
+    d.rect(w * 0.2, h * 0.08, w * 0.06, h * 0.92, INK)
+    d.line([(w * 0.23, h * 0.12), (w * 0.62, h * 0.12), (w * 0.62, h * 0.2)], INK, w * 0.03)
+    d.rect(w * 0.55, h * 0.2, w * 0.14, h * 0.16, accent, w * 0.02)
+    d.rect(w * 0.58, h * 0.23, w * 0.08, h * 0.1, "#fff0c0", w * 0.01, 0.8)
+    d.line([(w * 0.55, h * 0.2), (w * 0.69, h * 0.2)], INK, w * 0.03)
+    d.line([(w * 0.55, h * 0.36), (w * 0.69, h * 0.36)], INK, w * 0.03)
+
+
+@picture(E, "level2_ground", 800, 160)
+def level2_ground(d):
+    ground_strip(d, "#4a4a30", "#1a1c14", 12)
+
+
+@picture(E, "level2_trunks", 400, 600)
+def level2_trunks(d):
+    trunks(d, 3)
+
+
+@picture(E, "level2_trunks_far", 400, 600)
+def level2_trunks_far(d):
+    trunks(d, 8, "#1b1f17")
+
+
+@picture(E, "level2_lantern", 100, 300)
+def level2_lantern(d):
+    lantern(d, L2)
+
+
+@picture(E, "level2_ferns_near", 800, 80)
+def level2_ferns_near(d):
+    grass_near(d, 14)
+
+
+@picture(E, "level2_branches_near", 800, 160)
+def level2_branches_near(d):
+    branches_near(d, 15)
+
+
+@picture(E, "between_ground", 800, 160)
+def between_ground(d):
+    ground_strip(d, "#55605c", "#252b2c", 21, False)
+
+
+@picture(E, "between_driftwood", 400, 120)
+def between_driftwood(d):
+    # A broken hull on the sand: ribs of the boat that carried the hero.
+    d.path("M20 110 Q200 150 380 100 L360 90 Q200 124 40 100 Z", INK)
+    for x in range(60, 360, 40):
+        d.path(f"M{x} 108 Q{x - 14} 60 {x + 6} 20", "none", 1, INK, 8)
+    d.glow(200, 110, 180, 14, L5, 0.2)
+
+
+@picture(E, "dead_tree", 300, 500)
+def dead_tree(d):
+    bare_tree(d, 17, 0.05)
+
+
+@picture(E, "pine_tall", 200, 600)
+def pine_tall(d):
+    pine_tree(d, 3)
+
+
+@picture(E, "pine_tall_far", 200, 600)
+def pine_tall_far(d):
+    pine_tree(d, 5, "#161b1d")
+
+
+@picture(E, "turbine", 300, 600)
+def turbine(d):
+    # A wind turbine of the old works, its blades low enough to kill.
+    d.poly([(140, 600), (146, 160), (154, 160), (160, 600)], INK)
+    d.circle(150, 150, 12, INK)
+    for a in (0, 120, 240):
+        import math
+        r = math.radians(a + 20)
+        d.poly([(150, 150), (150 + math.cos(r + 0.08) * 140, 150 + math.sin(r + 0.08) * 140),
+                (150 + math.cos(r) * 146, 150 + math.sin(r) * 146), (150 + math.cos(r - 0.06) * 30,
+                                                                    150 + math.sin(r - 0.06) * 30)], INK)
+    d.glow(150, 150, 10, 10, BLOOD, 0.9)
+
+
+@picture(E, "level3_forest_far", 1200, 240)
+def level3_forest_far(d):
+    d.fog(90, 90, L3, 0.12)
+    d.pines(40, 200, 150, 31, "#1b1a1c")
+    d.fog(140, 70, FOG, 0.14)
+    d.pines(50, 240, 130, 37, "#0e0e10")
+
+
+@picture(E, "level3_ground", 800, 480)
+def level3_ground(d):
+    ground_strip(d, "#4a3a30", "#1a1614", 32)
+
+
+@picture(E, "level3_cabin", 400, 300)
+def level3_cabin(d):
+    # The hero's home: logs, a porch roof, a lit window, the door's place left dark for its own picture.
+    d.glow(200, 200, 200, 110, L3, 0.25)
+    d.poly([(20, 120), (200, 20), (380, 120)], INK)
+    d.rect(300, 30, 30, 70, INK)
+    d.rect(40, 110, 320, 190, "#120e0c")
+    for y in range(124, 300, 22):
+        d.line([(40, y), (360, y)], "#1f1812", 4)
+    d.rect(250, 170, 70, 56, "#3a2414")
+    d.glow(285, 198, 60, 46, L3, 0.8)
+    d.line([(285, 170), (285, 226)], INK, 5)
+    d.line([(250, 198), (320, 198)], INK, 5)
+
+
+@picture(E, "level3_dead_end", 300, 600)
+def level3_dead_end(d):
+    # The cliff where the forest ends, sea below it.
+    d.poly([(0, 0), (180, 0), (220, 120), (190, 260), (240, 420), (210, 600), (0, 600)], INK)
+    d.poly([(180, 0), (220, 120), (200, 130), (170, 20)], SLATE, 0.35)
+
+
+@picture(E, "level3_sea", 400, 120)
+def level3_sea(d):
+    d.rect(0, 20, 400, 100, d.linear([(0, "#1c2c34", 1), (1, NIGHT, 1)]))
+    for y, a in ((24, 0.5), (40, 0.3), (60, 0.2)):
+        d.line([(x, y + (4 if (x // 40) % 2 else 0)) for x in range(0, 401, 40)], L5, 2, a)
+
+
+@picture(E, "level3_grass_near", 800, 80)
+def level3_grass_near(d):
+    grass_near(d, 33)
+
+
+@picture(E, "level3_crystals", 300, 150)
+def level3_crystals(d):
+    rocks(d, 34)
+    for x, s in ((80, 30), (150, 44), (220, 26)):
+        d.poly([(x - s * 0.3, 150), (x, 150 - s * 2), (x + s * 0.3, 150)], "#8aa0b8", 0.7)
+    d.glow(150, 110, 120, 40, "#c8d8ec", 0.25)
