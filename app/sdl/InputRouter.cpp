@@ -73,8 +73,10 @@ void InputRouter::handle(const SDL_Event& e, float windowWidth, float windowHeig
             pointerDown(std::nullopt, {float(e.button.x), float(e.button.y)});
         break;
     case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID)
-            pointerMove(std::nullopt, {float(e.motion.x), float(e.motion.y)});
+        if (e.motion.which != SDL_TOUCH_MOUSEID) {
+            mouse_ = Vec2{float(e.motion.x), float(e.motion.y)};
+            pointerMove(std::nullopt, *mouse_);
+        }
         break;
     case SDL_MOUSEBUTTONUP:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
@@ -116,6 +118,8 @@ void InputRouter::handle(const SDL_Event& e, float windowWidth, float windowHeig
             game_.setFocus(true);
         else if (e.window.event == SDL_WINDOWEVENT_CLOSE)
             quit();
+        else if (e.window.event == SDL_WINDOWEVENT_LEAVE)
+            mouse_.reset();
         break;
     case SDL_APP_WILLENTERBACKGROUND:
         loseFocus();
@@ -416,6 +420,9 @@ InputMarks InputRouter::marks() const {
     for (const auto& h : held_)
         if (auto b = h.button.lock()) m.pressed.push_back(b.get());
     m.focused = focusedButton();
+    // A mouse that is over a control, with nothing held, shows where a click would go.
+    if (mouse_ && pointers_.empty())
+        m.hovered = game_.ui().handlerAt(mapping_.toCanvas(mouse_->x, mouse_->y));
     return m;
 }
 

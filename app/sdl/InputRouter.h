@@ -88,6 +88,7 @@ private:
     Game& game_;
     CanvasMapping mapping_;
     std::vector<Pointer> pointers_; // in the order they went down
+    std::optional<Vec2> mouse_;     // where the mouse is, while it is in the window
     std::vector<HeldKey> held_;
     std::weak_ptr<GameObject> focus_;
     std::map<SDL_JoystickID, std::unique_ptr<SDL_GameController, GameControllerDeleter>> controllers_;

@@ -56,23 +56,21 @@ bool onScreen(const Affine& m, const WorldView& view, float x0, float y0, float 
            top <= view.height + kMargin;
 }
 
-// The state tint of an element: its own button's, or that of the button it labels.
-Color stateTint(const GameObject& o, const InputMarks& marks) {
-    Color tint;
-    const GameObject* owner = nullptr;
-    for (const GameObject* p : {&o, static_cast<const GameObject*>(o.parent())}) {
-        if (p &&
-            (p->getComponent<Button>() || p->getComponent<EventTrigger>() || p->getComponent<Slider>())) {
-            owner = p;
-            break;
-        }
-    }
-    if (!owner) return tint;
-    if (auto* b = owner->getComponent<Button>(); b && (!b->interactable || !b->enabled()))
-        return kDisabledTint;
-    if (std::find(marks.pressed.begin(), marks.pressed.end(), owner) != marks.pressed.end())
+Color lookTint(ControlLook look) {
+    switch (look) {
+    case ControlLook::Pressed:
         return kPressedTint;
-    return tint;
+    case ControlLook::Disabled:
+        return kDisabledTint;
+    default:
+        return {};
+    }
+}
+
+// A hovered control's flat card, a step toward white.
+Color lighter(Color c) {
+    constexpr float kLift = 0.22f;
+    return {c.r + (1 - c.r) * kLift, c.g + (1 - c.g) * kLift, c.b + (1 - c.b) * kLift, c.a};
 }
 
 // A picture in `box`. SDL's software renderer scales a picture that crosses the screen's edge through
@@ -272,23 +270,37 @@ void SceneRenderer::drawElement(const GameObject& o, const CanvasMapping& mappin
     // Degrees about the axis facing the viewer, counter-clockwise as the player sees it.
     double angle = -double(o.transform().rotation());
     int flip = (s.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (s.y < 0 ? SDL_FLIP_VERTICAL : 0);
-    Color tint = stateTint(o, marks);
+    const GameObject* control = controlOf(o);
+    const ControlLook look = controlLook(control, marks);
+    Color tint = lookTint(look);
 
     const Image* image = enabledComponent<Image>(o);
     if (image) {
-        SDL_Color c = toSdl(image->color.clamped() * tint);
-        SDL_Texture* t = image->picture.empty() ? nullptr : pictures_.texture(image->picture, rect.w, rect.h);
+        const std::string picture = control ? statePicture(*control, image->picture) : image->picture;
+        Color colour = image->color.clamped();
+        SDL_Color c = toSdl(colour * tint);
+        SDL_Texture* t = picture.empty() ? nullptr : pictures_.texture(picture, rect.w, rect.h);
         // A held control shows its pressed picture ("ui/pause_pressed") where it has one.
-        if (SDL_Texture* held = t && tint == kPressedTint
-                                    ? pictures_.texture(image->picture + "_pressed", rect.w, rect.h)
+        if (SDL_Texture* held = t && look == ControlLook::Pressed
+                                    ? pictures_.texture(picture + "_pressed", rect.w, rect.h)
                                     : nullptr) {
             t = held;
-            c = toSdl(image->color.clamped());
+            c = toSdl(colour);
         }
+        if (!t && look == ControlLook::Hovered) c = toSdl(lighter(colour));
         if (t) {
             SDL_SetTextureColorMod(t, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(t, c.a);
             copyPicture(renderer_, t, rect, angle, flip);
+            // Under the mouse the picture itself brightens, its clear parts staying clear.
+            if (look == ControlLook::Hovered) {
+                SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+                SDL_GetTextureBlendMode(t, &blend);
+                SDL_SetTextureBlendMode(t, SDL_BLENDMODE_ADD);
+                SDL_SetTextureAlphaMod(t, Uint8(c.a / 4));
+                copyPicture(renderer_, t, rect, angle, flip);
+                SDL_SetTextureBlendMode(t, blend);
+            }
         } else if (angle == 0) {
             fills_.fill(rect, c);
         } else {
@@ -303,7 +315,7 @@ void SceneRenderer::drawElement(const GameObject& o, const CanvasMapping& mappin
             }
             fillQuad(renderer_, q, c);
         }
-        if (!image->picture.empty() && !t) {
+        if (!picture.empty() && !t) {
             // A named picture that is not there: mark the place and say what belongs in it.
             outlineRect(renderer_, rect, SDL_Color{255, 255, 255, Uint8(c.a / 2)}, 1);
             int pixels = std::clamp(int(rect.h / 5), 9, 18);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/sdl/CanvasMapping.h"
+#include "app/sdl/ControlState.h"
 #include "app/sdl/FillCache.h"
 #include "app/sdl/GlyphCache.h"
 #include "app/sdl/PictureCache.h"
@@ -19,12 +20,6 @@ class GameObject;
 } // namespace umbra
 
 namespace umbra::sdl {
-
-// What the player's input adds to the picture.
-struct InputMarks {
-    std::vector<const GameObject*> pressed; // the elements held by fingers, the mouse or shortcut keys
-    const GameObject* focused = nullptr;    // the button that Enter presses
-};
 
 // Draws the running scene: the world through the camera (pictures, or placeholder shapes with the
 // objects' names), the camera's post-processing, every canvas scaled from its reference resolution,

@@ -247,6 +247,36 @@ TEST_F(Walk, ShiftPressesTheRunButton) {
     EXPECT_EQ(fx.script<Walker>("/Hero").RunningNumber, 1);
 }
 
+TEST_F(Walk, TheRunButtonShowsItsOnPictureWhileTheHeroRuns) {
+    const GameObject& run = fx.object("/Canvas/RunButton");
+    EXPECT_EQ(statePicture(run, "ui/run_off"), "ui/run_off");
+    tap(SDL_SCANCODE_LSHIFT);
+    EXPECT_EQ(statePicture(run, "ui/run_off"), "ui/run_on");
+    EXPECT_EQ(statePicture(run, "ui/run"), "ui/run") << "a picture without a state";
+    EXPECT_EQ(statePicture(fx.object("/Canvas/RightButton"), "ui/light_off"), "ui/light_off")
+        << "a control that drives no pace";
+    tap(SDL_SCANCODE_LSHIFT);
+    EXPECT_EQ(statePicture(run, "ui/run_off"), "ui/run_off");
+}
+
+TEST_F(Walk, TheMouseHoversTheControlUnderItUntilAButtonIsHeldOrItLeaves) {
+    EXPECT_EQ(input.marks().hovered, nullptr);
+    send(mouse(SDL_MOUSEMOTION, 1700, 640));
+    EXPECT_EQ(input.marks().hovered, &fx.object("/Canvas/RunButton"));
+    send(mouse(SDL_MOUSEMOTION, 500, 300));
+    EXPECT_EQ(input.marks().hovered, nullptr) << "no control there";
+    send(mouse(SDL_MOUSEMOTION, 1700, 900));
+    send(mouse(SDL_MOUSEBUTTONDOWN, 1700, 900));
+    EXPECT_EQ(input.marks().hovered, nullptr) << "held, not hovered";
+    send(mouse(SDL_MOUSEBUTTONUP, 1700, 900));
+    EXPECT_EQ(input.marks().hovered, &fx.object("/Canvas/RightButton"));
+    // A touch's mouse copy hovers nothing.
+    send(mouse(SDL_MOUSEMOTION, 1700, 640, SDL_TOUCH_MOUSEID));
+    EXPECT_EQ(input.marks().hovered, &fx.object("/Canvas/RightButton"));
+    send(window(SDL_WINDOWEVENT_LEAVE));
+    EXPECT_EQ(input.marks().hovered, nullptr);
+}
+
 TEST_F(Walk, EscPausesAndThenPressesTheOpenPanelsBackButton) {
     tap(SDL_SCANCODE_ESCAPE);
     EXPECT_DOUBLE_EQ(fx.game.timeScale(), 0.001);

@@ -102,7 +102,7 @@ TEST(World, APlaceholderShowsTheObjectsNameAndTheSkeletonsClip) {
 }
 
 // Menu: canvas 1920 x 1080 drawn at 480 x 270, a quarter.
-TEST(Canvas, ButtonsShowWhetherTheyAreTouchableAndPressed) {
+TEST(Canvas, ButtonsShowWhetherTheyAreTouchableHoveredAndPressed) {
     FixtureGame fx(FixtureScene::Menu);
     auto corner = [&](const InputMarks& marks) { return test::render(fx.game, kW, kH, marks).at(73, 117); };
     Rgb shown = corner({});
@@ -113,6 +113,11 @@ TEST(Canvas, ButtonsShowWhetherTheyAreTouchableAndPressed) {
     EXPECT_LE(touchable.maxDifference({64, 56, 51}), 2) << "the image's own colour";
     Rgb pressed = corner({{&fx.object("/Canvas/NewGame_Button")}, nullptr});
     EXPECT_LT(pressed.brightness(), touchable.brightness() - 15);
+    InputMarks over;
+    over.hovered = &fx.object("/Canvas/NewGame_Button");
+    EXPECT_GT(corner(over).brightness(), touchable.brightness() + 15) << "a lighter card under the mouse";
+    over.pressed = {over.hovered};
+    EXPECT_LE(corner(over).maxDifference(pressed), 1) << "a held button shows held, not hovered";
 }
 
 TEST(Canvas, ASliderShowsItsValue) {

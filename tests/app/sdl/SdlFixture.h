@@ -40,6 +40,7 @@ public:
 
     static void describe(ClassBuilder<Walker>& b) {
         b.UMBRA_FIELD(Speed)
+            .UMBRA_FIELD(RunningNumber)
             .UMBRA_METHOD(PointerDownRight)
             .UMBRA_METHOD(PointerUpRight)
             .UMBRA_METHOD(PointerDownLeft)
