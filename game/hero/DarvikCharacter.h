@@ -9,7 +9,7 @@
 #include "engine/physics/Body2D.h"
 #include "engine/ui/Widgets.h"
 #include "game/ExecutionOrder.h"
-#include "game/hero/TriggerTags.h"
+#include "game/hero/TriggerRules.h"
 
 #include <string>
 #include <vector>
@@ -104,6 +104,8 @@ public:
     void fixedUpdate() override;
     void onTriggerEnter(GameObject& other) override;
     void onTriggerExit(GameObject& other) override;
+    // The tags of the trigger table, each once: what the registry publishes for the hero.
+    static std::vector<std::string_view> comparedTags();
 
     // Movement buttons.
     void PointerDownLeft();
@@ -173,6 +175,7 @@ public:
     std::string problem() const;
 
 private:
+    static const TriggerTable<DarvikCharacter>& triggerRules();
     void stop();
     void flash(const ObjectRef& overlay);
     void flashOfStageFive();
@@ -196,7 +199,7 @@ private:
 
 public:
     static void describe(ClassBuilder<DarvikCharacter>& b) {
-        b.tags(trigger_tags::kDarvikCharacter)
+        b.tags(DarvikCharacter::comparedTags())
             .UMBRA_FIELD(idleAnimationName)
             .UMBRA_FIELD(walkAnimationName)
             .UMBRA_FIELD(PullOutAnimationName)

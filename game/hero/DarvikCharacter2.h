@@ -11,7 +11,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Widgets.h"
 #include "game/ExecutionOrder.h"
-#include "game/hero/TriggerTags.h"
+#include "game/hero/TriggerRules.h"
 
 #include <string>
 #include <string_view>
@@ -123,6 +123,8 @@ public:
     void fixedUpdate() override;
     void onTriggerEnter(GameObject& other) override;
     void onTriggerExit(GameObject& other) override;
+    // The tags of the trigger table, each once: what the registry publishes for the hero.
+    static std::vector<std::string_view> comparedTags();
 
     // Shared by the three levels.
     void PointerDownLeft();
@@ -212,6 +214,7 @@ public:
     std::string problem() const;
 
 private:
+    static const TriggerTable<DarvikCharacter2>& triggerRules();
     Routine moveTo(Vec3 place);
     void play(const std::string& clip);
     void faceLeft();
@@ -237,7 +240,7 @@ private:
 
 public:
     static void describe(ClassBuilder<DarvikCharacter2>& b) {
-        b.tags(trigger_tags::kDarvikCharacter2)
+        b.tags(DarvikCharacter2::comparedTags())
             .UMBRA_FIELD(idleAnimationName)
             .UMBRA_FIELD(walkAnimationName)
             .UMBRA_FIELD(Running)

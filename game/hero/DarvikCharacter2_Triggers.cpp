@@ -1,93 +1,127 @@
 #include "engine/core/Game.h"
 #include "game/hero/DarvikCharacter2.h"
 #include "game/hero/HeroTexts.h"
-#include "game/hero/TriggerTags.h"
+#include "game/hero/TriggerRules.h"
 #include "game/language/FarsiDisplayForm.h"
 #include "game/language/LanguageSwitch.h"
 
 namespace umbra {
 
-// Every row whose tag matches runs, in this order.
+const TriggerTable<DarvikCharacter2>& DarvikCharacter2::triggerRules() {
+    using Hero = DarvikCharacter2;
+    static const TriggerTable<Hero> table{
+        RuleMatch::Every,
+        {
+            {"ClickBox1", nullptr, [](Hero& h) { h.ClickBox = 1; }},
+            {"ClickBox_2", nullptr, [](Hero& h) { h.ClickBox_2 = 1; }},
+            {"Swamp", nullptr,
+             [](Hero& h) {
+                 h.GameOver();
+                 h.setArea(0, false);
+                 h.setCauseOfDeath(hero_texts::kTurbineBlades.english, hero_texts::kTurbineBlades.farsi);
+                 h.play(h.Animation6);
+                 h.PickUpSound();
+             }},
+            {"CutScene1_1", UMBRA_WHEN(h.Level_Number == 3),
+             [](Hero& h) {
+                 h.hideObject(10);
+                 h.showObject(11);
+                 h.MoveButtonsDisable();
+                 h.pauseBackground();
+                 h.invoke("MoveButtonsEnable", 27);
+                 h.invoke("AudiosPlay", 30);
+             }},
+            {"CutScene1_3", UMBRA_WHEN(h.Level_Number == 3),
+             [](Hero& h) {
+                 h.hideObject(13);
+                 h.hideObject(15);
+                 h.showObject(16);
+                 h.MoveButtonsDisable();
+                 h.pauseBackground();
+                 h.invoke("Explosion3", 40);
+                 h.invoke("AudiosPlay", 40);
+                 h.faceRight();
+                 h.PauseButton.hide();
+                 h.invoke("Explosion", 11);
+                 h.showObject(20);
+             }},
+            {"GroundWater", nullptr,
+             [](Hero& h) {
+                 h.setCauseOfDeath(hero_texts::kDrownedInSeaWater.english,
+                                   hero_texts::kDrownedInSeaWater.farsi);
+                 h.invoke("GameOver", 0.01);
+             }},
+            // The bridge holds only at the other gait: speeds are compared exactly, either way.
+            {"Bridge_Run",
+             UMBRA_WHEN(h.HorizontalMove == h.SpeedRunning || h.HorizontalMove == -h.SpeedRunning),
+             [](Hero& h) { h.giveWay("Fall1"); }},
+            {"Bridge_Slow", UMBRA_WHEN(h.HorizontalMove == h.Speed || h.HorizontalMove == -h.Speed),
+             [](Hero& h) { h.giveWay("Fall2"); }},
+            {"AfterBridge", nullptr,
+             [](Hero& h) {
+                 if (AudioSource* crossed = h.audio(9)) crossed->play();
+                 if (AudioSource* loop = h.audio(6)) loop->stop();
+                 h.MoveButtonsDisable();
+                 if (auto* bridge = h.Bridge_Animation.get()) bridge->setTrigger("Fall3");
+                 h.setArea(8, false);
+                 h.faceLeft();
+                 h.invoke("MoveButtonsEnable", 2);
+                 if (auto* cam = h.vcam.get()) {
+                     cam->orthographicSize = 60;
+                     cam->deadZoneHeight = 0;
+                 }
+                 h.ObjectNumber = 10;
+                 h.invoke("DarkCreature_1", 5);
+                 h.setArea(10, true);
+             }},
+            {"Cam_Height", nullptr,
+             [](Hero& h) {
+                 if (auto* cam = h.vcam.get()) cam->deadZoneHeight = 3;
+             }},
+            {"LeftVcam", nullptr,
+             [](Hero& h) {
+                 if (auto* cam = h.vcam.get()) cam->deadZoneWidth = 0.8f;
+             }},
+            {"CloserShot", nullptr,
+             [](Hero& h) {
+                 if (auto* cam = h.vcam.get()) cam->orthographicSize = 60;
+             }},
+            {"DC_2", nullptr,
+             [](Hero& h) {
+                 h.DarkCreature_2();
+                 h.setArea(9, false);
+             }},
+        },
+        {
+            {"ClickBox1", nullptr, [](Hero& h) { h.ClickBox = 0; }},
+            {"ClickBox_2", nullptr, [](Hero& h) { h.ClickBox_2 = 0; }},
+            {"Cam_Height", nullptr,
+             [](Hero& h) {
+                 if (auto* cam = h.vcam.get()) cam->deadZoneHeight = 0;
+             }},
+            {"LeftVcam", nullptr,
+             [](Hero& h) {
+                 if (auto* cam = h.vcam.get()) cam->deadZoneWidth = 0;
+             }},
+            {"CloserShot", nullptr,
+             [](Hero& h) {
+                 if (auto* cam = h.vcam.get()) cam->orthographicSize = 70;
+             }},
+        },
+    };
+    return table;
+}
+
+std::vector<std::string_view> DarvikCharacter2::comparedTags() {
+    return umbra::comparedTags(triggerRules());
+}
+
 void DarvikCharacter2::onTriggerEnter(GameObject& other) {
-    const std::string& tag = other.tag();
-    if (tag == trigger_tags::ClickBox1) ClickBox = 1;
-    if (tag == trigger_tags::ClickBox_2) ClickBox_2 = 1;
-    if (tag == trigger_tags::Swamp) {
-        GameOver();
-        setArea(0, false);
-        setCauseOfDeath(hero_texts::kTurbineBlades.english, hero_texts::kTurbineBlades.farsi);
-        play(Animation6);
-        PickUpSound();
-    }
-    if (tag == trigger_tags::CutScene1_1 && Level_Number == 3) {
-        hideObject(10);
-        showObject(11);
-        MoveButtonsDisable();
-        pauseBackground();
-        invoke("MoveButtonsEnable", 27);
-        invoke("AudiosPlay", 30);
-    }
-    if (tag == trigger_tags::CutScene1_3 && Level_Number == 3) {
-        hideObject(13);
-        hideObject(15);
-        showObject(16);
-        MoveButtonsDisable();
-        pauseBackground();
-        invoke("Explosion3", 40);
-        invoke("AudiosPlay", 40);
-        faceRight();
-        PauseButton.hide();
-        invoke("Explosion", 11);
-        showObject(20);
-    }
-    if (tag == trigger_tags::GroundWater) {
-        setCauseOfDeath(hero_texts::kDrownedInSeaWater.english, hero_texts::kDrownedInSeaWater.farsi);
-        invoke("GameOver", 0.01);
-    }
-    // The bridge holds only at the other gait: speeds are compared exactly, either way.
-    if (tag == trigger_tags::Bridge_Run &&
-        (HorizontalMove == SpeedRunning || HorizontalMove == -SpeedRunning))
-        giveWay("Fall1");
-    if (tag == trigger_tags::Bridge_Slow && (HorizontalMove == Speed || HorizontalMove == -Speed))
-        giveWay("Fall2");
-    if (tag == trigger_tags::AfterBridge) {
-        if (AudioSource* crossed = audio(9)) crossed->play();
-        if (AudioSource* loop = audio(6)) loop->stop();
-        MoveButtonsDisable();
-        if (auto* bridge = Bridge_Animation.get()) bridge->setTrigger("Fall3");
-        setArea(8, false);
-        faceLeft();
-        invoke("MoveButtonsEnable", 2);
-        if (auto* cam = vcam.get()) {
-            cam->orthographicSize = 60;
-            cam->deadZoneHeight = 0;
-        }
-        ObjectNumber = 10;
-        invoke("DarkCreature_1", 5);
-        setArea(10, true);
-    }
-    if (tag == trigger_tags::Cam_Height)
-        if (auto* cam = vcam.get()) cam->deadZoneHeight = 3;
-    if (tag == trigger_tags::LeftVcam)
-        if (auto* cam = vcam.get()) cam->deadZoneWidth = 0.8f;
-    if (tag == trigger_tags::CloserShot)
-        if (auto* cam = vcam.get()) cam->orthographicSize = 60;
-    if (tag == trigger_tags::DC_2) {
-        DarkCreature_2();
-        setArea(9, false);
-    }
+    runTriggerRules(triggerRules(), triggerRules().enter, *this, other.tag());
 }
 
 void DarvikCharacter2::onTriggerExit(GameObject& other) {
-    const std::string& tag = other.tag();
-    if (tag == trigger_tags::ClickBox1) ClickBox = 0;
-    if (tag == trigger_tags::ClickBox_2) ClickBox_2 = 0;
-    if (tag == trigger_tags::Cam_Height)
-        if (auto* cam = vcam.get()) cam->deadZoneHeight = 0;
-    if (tag == trigger_tags::LeftVcam)
-        if (auto* cam = vcam.get()) cam->deadZoneWidth = 0;
-    if (tag == trigger_tags::CloserShot)
-        if (auto* cam = vcam.get()) cam->orthographicSize = 70;
+    runTriggerRules(triggerRules(), triggerRules().leave, *this, other.tag());
 }
 
 void DarvikCharacter2::setCauseOfDeath(std::string_view english, std::string_view farsi) {

@@ -8,7 +8,7 @@
 #include "engine/physics/Body2D.h"
 #include "engine/ui/Widgets.h"
 #include "game/ExecutionOrder.h"
-#include "game/hero/TriggerTags.h"
+#include "game/hero/TriggerRules.h"
 
 #include <string>
 #include <vector>
@@ -61,6 +61,8 @@ public:
     void fixedUpdate() override;
     void onTriggerEnter(GameObject& other) override;
     void onTriggerExit(GameObject& other) override;
+    // The tags of the trigger table, each once: what the registry publishes for the hero.
+    static std::vector<std::string_view> comparedTags();
 
     void PointerDownLeft();
     void PointerDownRight();
@@ -94,6 +96,7 @@ public:
     std::string problem() const;
 
 private:
+    static const TriggerTable<DarvikCharacter_Level2>& triggerRules();
     void flash(const ObjectRef& overlay);
     void playTouch();
 
@@ -101,7 +104,7 @@ private:
 
 public:
     static void describe(ClassBuilder<DarvikCharacter_Level2>& b) {
-        b.tags(trigger_tags::kDarvikCharacter_Level2)
+        b.tags(DarvikCharacter_Level2::comparedTags())
             .UMBRA_FIELD(idleAnimationName)
             .UMBRA_FIELD(walkAnimationName)
             .UMBRA_FIELD(PullOutAnimationName)

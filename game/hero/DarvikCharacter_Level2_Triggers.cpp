@@ -1,31 +1,50 @@
 #include "game/hero/ComponentObjects.h"
 #include "game/hero/DarvikCharacter_Level2.h"
-#include "game/hero/TriggerTags.h"
 
 namespace umbra {
 
 // Each stage runs once, in order; a stage entered early does nothing.
+const TriggerTable<DarvikCharacter_Level2>& DarvikCharacter_Level2::triggerRules() {
+    using Hero = DarvikCharacter_Level2;
+    static const TriggerTable<Hero> table{
+        RuleMatch::Every,
+        {
+            {"ClickBox1", nullptr, [](Hero& h) { h.ClickBox = 1; }},
+            {"ClickBox_2", nullptr, [](Hero& h) { h.ClickBox_2 = 1; }},
+            {"CutScene1_1", UMBRA_WHEN(h.CutSceneAndBoxStepes == 0),
+             [](Hero& h) { h.flash(h.BlackLithing); }},
+            {"CutScene1_3", UMBRA_WHEN(h.CutSceneAndBoxStepes == 1),
+             [](Hero& h) {
+                 if (auto* sound = h.BlackLithingSound.get()) sound->play();
+                 h.MoveRight = false;
+                 h.invoke("MoveButtonsEnable", 14);
+                 h.LeftButton.hide();
+                 h.RightButton.hide();
+                 h.CutSceneAndBoxStepes = 2;
+             }},
+            {"CutScene1_4", UMBRA_WHEN(h.CutSceneAndBoxStepes == 2),
+             [](Hero& h) { h.flash(h.BlackLithing1_2); }},
+            {"CutScene1_5", UMBRA_WHEN(h.CutSceneAndBoxStepes == 3),
+             [](Hero& h) { h.flash(h.BlackLithing1_5); }},
+        },
+        {
+            {"ClickBox1", nullptr, [](Hero& h) { h.ClickBox = 0; }},
+            {"ClickBox_2", nullptr, [](Hero& h) { h.ClickBox_2 = 0; }},
+        },
+    };
+    return table;
+}
+
+std::vector<std::string_view> DarvikCharacter_Level2::comparedTags() {
+    return umbra::comparedTags(triggerRules());
+}
+
 void DarvikCharacter_Level2::onTriggerEnter(GameObject& other) {
-    const std::string& tag = other.tag();
-    if (tag == trigger_tags::ClickBox1) ClickBox = 1;
-    if (tag == trigger_tags::ClickBox_2) ClickBox_2 = 1;
-    if (tag == trigger_tags::CutScene1_1 && CutSceneAndBoxStepes == 0) flash(BlackLithing);
-    if (tag == trigger_tags::CutScene1_3 && CutSceneAndBoxStepes == 1) {
-        if (auto* sound = BlackLithingSound.get()) sound->play();
-        MoveRight = false;
-        invoke("MoveButtonsEnable", 14);
-        LeftButton.hide();
-        RightButton.hide();
-        CutSceneAndBoxStepes = 2;
-    }
-    if (tag == trigger_tags::CutScene1_4 && CutSceneAndBoxStepes == 2) flash(BlackLithing1_2);
-    if (tag == trigger_tags::CutScene1_5 && CutSceneAndBoxStepes == 3) flash(BlackLithing1_5);
+    runTriggerRules(triggerRules(), triggerRules().enter, *this, other.tag());
 }
 
 void DarvikCharacter_Level2::onTriggerExit(GameObject& other) {
-    const std::string& tag = other.tag();
-    if (tag == trigger_tags::ClickBox1) ClickBox = 0;
-    if (tag == trigger_tags::ClickBox_2) ClickBox_2 = 0;
+    runTriggerRules(triggerRules(), triggerRules().leave, *this, other.tag());
 }
 
 void DarvikCharacter_Level2::flash(const ObjectRef& overlay) {

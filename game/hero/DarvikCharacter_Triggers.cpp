@@ -2,77 +2,101 @@
 #include "game/hero/ComponentObjects.h"
 #include "game/hero/DarvikCharacter.h"
 #include "game/hero/HeroTexts.h"
-#include "game/hero/TriggerTags.h"
+#include "game/hero/TriggerRules.h"
 #include "game/language/FarsiDisplayForm.h"
 #include "game/language/LanguageSwitch.h"
 
 namespace umbra {
 
-// Every row whose tag matches runs, in this order.
+const TriggerTable<DarvikCharacter>& DarvikCharacter::triggerRules() {
+    using Hero = DarvikCharacter;
+    static const TriggerTable<Hero> table{
+        RuleMatch::Every,
+        {
+            {"ClickBox1", nullptr, [](Hero& h) { h.ClickBox = 1; }},
+            {"ClickBox_2", nullptr, [](Hero& h) { h.ClickBox_2 = 1; }},
+            {"Swamp", nullptr,
+             [](Hero& h) {
+                 h.stop();
+                 if (auto* anim = h.skeletonAnimation.get()) anim->setAnimation(h.InSwamp, true);
+                 h.invoke("GameOver2", 8);
+                 h.setCauseOfDeath(hero_texts::kDrownedInSwamp.english, hero_texts::kDrownedInSwamp.farsi);
+                 h.showObject(4);
+             }},
+            {"CutScene1_1", UMBRA_WHEN(h.CutSceneAndBoxStepes == 0),
+             [](Hero& h) {
+                 h.BlackLithing.show();
+                 if (auto* sound = h.BlackLithingSound.get()) sound->play();
+                 h.stop();
+                 h.CutSceneAndBoxStepes = 1;
+             }},
+            {"CutScene1_3", UMBRA_WHEN(h.CutSceneAndBoxStepes == 1),
+             [](Hero& h) {
+                 h.writeFirstMeeting();
+                 h.TimeLine_1_3.show();
+                 if (auto* sound = h.BlackLithingSound.get()) sound->play();
+                 h.stop();
+                 h.invoke("MoveButtonsEnable", 14);
+                 h.CutSceneAndBoxStepes = 2;
+             }},
+            // Two rows: at stage 2 the second call, then at any stage the flash.
+            {"CutScene1_4", UMBRA_WHEN(h.CutSceneAndBoxStepes == 2),
+             [](Hero& h) {
+                 h.writeSecondCall();
+                 if (auto* sound = h.BlackLithingSound.get()) sound->play();
+                 h.stop();
+                 ++h.CutSceneAndBoxStepes;
+             }},
+            {"CutScene1_4", nullptr, [](Hero& h) { h.flash(h.BlackLithing1_2); }},
+            // At stage 3 both rows run: the flash twice, the stage counted twice.
+            {"CutScene1_5", UMBRA_WHEN(h.CutSceneAndBoxStepes == 3), [](Hero& h) { h.flashOfStageFive(); }},
+            {"CutScene1_5", nullptr, [](Hero& h) { h.flashOfStageFive(); }},
+            {"CutScene3_1", UMBRA_WHEN(h.CutSceneAndBoxStepes == 0),
+             [](Hero& h) {
+                 h.MoveRight = false;
+                 h.TimeLine_1_1.show();
+                 h.ObjectNumber = 0;
+                 h.invoke("ObjectsInTheScenEnable", 22);
+                 h.invoke("ObjectsInTheScenDisable", 35);
+                 h.invoke("MoveButtonsEnable", 35);
+                 h.LeftButton.hide();
+                 h.RightButton.hide();
+                 ++h.CutSceneAndBoxStepes;
+             }},
+            {"GroundWater", nullptr,
+             [](Hero& h) {
+                 h.setCauseOfDeath(hero_texts::kDrownedInSeaWater.english,
+                                   hero_texts::kDrownedInSeaWater.farsi);
+                 h.invoke("GameOver", 0.01);
+             }},
+            {"LeftVcam", nullptr,
+             [](Hero& h) {
+                 if (auto* cam = h.vcam.get()) cam->deadZoneWidth = 0.8f;
+             }},
+            {"Music1", nullptr, [](Hero& h) { h.HeartBeat.show(); }},
+        },
+        {
+            {"ClickBox1", nullptr, [](Hero& h) { h.ClickBox = 0; }},
+            {"ClickBox_2", nullptr, [](Hero& h) { h.ClickBox_2 = 0; }},
+            {"LeftVcam", nullptr,
+             [](Hero& h) {
+                 if (auto* cam = h.vcam.get()) cam->deadZoneWidth = 0;
+             }},
+        },
+    };
+    return table;
+}
+
+std::vector<std::string_view> DarvikCharacter::comparedTags() {
+    return umbra::comparedTags(triggerRules());
+}
+
 void DarvikCharacter::onTriggerEnter(GameObject& other) {
-    const std::string& tag = other.tag();
-    if (tag == trigger_tags::ClickBox1) ClickBox = 1;
-    if (tag == trigger_tags::ClickBox_2) ClickBox_2 = 1;
-    if (tag == trigger_tags::Swamp) {
-        stop();
-        if (auto* anim = skeletonAnimation.get()) anim->setAnimation(InSwamp, true);
-        invoke("GameOver2", 8);
-        setCauseOfDeath(hero_texts::kDrownedInSwamp.english, hero_texts::kDrownedInSwamp.farsi);
-        showObject(4);
-    }
-    if (tag == trigger_tags::CutScene1_1 && CutSceneAndBoxStepes == 0) {
-        BlackLithing.show();
-        if (auto* sound = BlackLithingSound.get()) sound->play();
-        stop();
-        CutSceneAndBoxStepes = 1;
-    }
-    if (tag == trigger_tags::CutScene1_3 && CutSceneAndBoxStepes == 1) {
-        writeFirstMeeting();
-        TimeLine_1_3.show();
-        if (auto* sound = BlackLithingSound.get()) sound->play();
-        stop();
-        invoke("MoveButtonsEnable", 14);
-        CutSceneAndBoxStepes = 2;
-    }
-    if (tag == trigger_tags::CutScene1_4) {
-        if (CutSceneAndBoxStepes == 2) {
-            writeSecondCall();
-            if (auto* sound = BlackLithingSound.get()) sound->play();
-            stop();
-            ++CutSceneAndBoxStepes;
-        }
-        flash(BlackLithing1_2);
-    }
-    if (tag == trigger_tags::CutScene1_5) {
-        if (CutSceneAndBoxStepes == 3) flashOfStageFive();
-        flashOfStageFive();
-    }
-    if (tag == trigger_tags::CutScene3_1 && CutSceneAndBoxStepes == 0) {
-        MoveRight = false;
-        TimeLine_1_1.show();
-        ObjectNumber = 0;
-        invoke("ObjectsInTheScenEnable", 22);
-        invoke("ObjectsInTheScenDisable", 35);
-        invoke("MoveButtonsEnable", 35);
-        LeftButton.hide();
-        RightButton.hide();
-        ++CutSceneAndBoxStepes;
-    }
-    if (tag == trigger_tags::GroundWater) {
-        setCauseOfDeath(hero_texts::kDrownedInSeaWater.english, hero_texts::kDrownedInSeaWater.farsi);
-        invoke("GameOver", 0.01);
-    }
-    if (tag == trigger_tags::LeftVcam)
-        if (auto* cam = vcam.get()) cam->deadZoneWidth = 0.8f;
-    if (tag == trigger_tags::Music1) HeartBeat.show();
+    runTriggerRules(triggerRules(), triggerRules().enter, *this, other.tag());
 }
 
 void DarvikCharacter::onTriggerExit(GameObject& other) {
-    const std::string& tag = other.tag();
-    if (tag == trigger_tags::ClickBox1) ClickBox = 0;
-    if (tag == trigger_tags::ClickBox_2) ClickBox_2 = 0;
-    if (tag == trigger_tags::LeftVcam)
-        if (auto* cam = vcam.get()) cam->deadZoneWidth = 0;
+    runTriggerRules(triggerRules(), triggerRules().leave, *this, other.tag());
 }
 
 // The story holds the hero: the right button's hold is dropped and both move buttons go.

@@ -12,6 +12,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/ExecutionOrder.h"
 #include "game/chapter_state/SceneArray.h"
+#include "game/hero/TriggerRules.h"
 
 #include <string>
 #include <string_view>
@@ -142,9 +143,7 @@ public:
     static std::vector<std::string_view> comparedTags();
 
 private:
-    struct Rule;
-    static const std::vector<Rule>& enterRules();
-    static const std::vector<Rule>& leaveRules();
+    static const TriggerTable<DarvikCharacter_Part2>& triggerRules();
 
     void Movement();
     void walk(float velocity, float xScale, bool running);

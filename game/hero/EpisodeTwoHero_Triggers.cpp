@@ -7,16 +7,7 @@
 #include "game/hero/EpisodeTwoHero.h"
 #include "game/saved_state/SavedState.h"
 
-#include <algorithm>
-
 namespace umbra {
-
-// One row of a trigger table: the other body's tag, an optional condition, and what happens.
-struct DarvikCharacter_Part2::Rule {
-    std::string_view tag;
-    bool (*when)(const DarvikCharacter_Part2&);
-    void (*apply)(DarvikCharacter_Part2&);
-};
 
 namespace {
 
@@ -46,340 +37,329 @@ void backToOrdinaryStrike(Hero& h) {
 } // namespace
 
 // Tested in this order; the first row whose tag and condition hold is the one that applies.
-const std::vector<DarvikCharacter_Part2::Rule>& DarvikCharacter_Part2::enterRules() {
-    static const std::vector<Rule> rules{
-        {"Number36", [](const Hero& h) { return h.Level_Number != 40; },
-         [](Hero& h) {
-             h.stop();
-             h.setObject(4, true);
-         }},
-        {"Number36", [](const Hero& h) { return h.Level_Number == 40 && catchable(h); },
-         [](Hero& h) {
-             h.setObject(0, true);
-             h.stop();
-         }},
-        {"Belor_GameOver", catchable,
-         [](Hero& h) {
-             h.setObject(3, true);
-             h.stop();
-         }},
-        {"Hiding_Box", nullptr, [](Hero& h) { h.Hiding = 1; }},
-        {"36_Enemy_Region_1", nullptr,
-         [](Hero& h) {
-             h.setObject(0, true);
-             h.setObject(1, false);
-         }},
-        {"36_Enemy_Region_2", [](const Hero& h) { return h.Level_Number == 40; },
-         [](Hero& h) {
-             h.setObject(1, false);
-             h.setObject(2, true);
-         }},
-        {"36_Enemy_Region_2", nullptr,
-         [](Hero& h) {
-             h.setObject(0, false);
-             h.setObject(1, true);
-         }},
-        {"36_Enemy_Region_ParkEntry", nullptr,
-         [](Hero& h) {
-             h.setObject(0, false);
-             h.setObject(5, true);
-         }},
-        {"Escape", nullptr, [](Hero& h) { h.escapeBegin(); }},
-        {"ClickBox1", nullptr, [](Hero& h) { h.zone(1, true); }},
-        {"ClickBox1_RightButton", nullptr,
-         [](Hero& h) {
-             h.zone(1, true);
-             h.RightButton.hide();
-             h.MoveRight = false;
-         }},
-        {"ClickBox2", nullptr, [](Hero& h) { h.zone(2, true); }},
-        {"ClickBox2_RightButton", nullptr,
-         [](Hero& h) {
-             h.zone(2, true);
-             h.RightButton.hide();
-             h.MoveRight = false;
-         }},
-        {"ClickBox2_LeftButton", nullptr,
-         [](Hero& h) {
-             h.zone(2, true);
-             h.LeftButton.hide();
-             h.MoveLeft = false;
-         }},
-        {"ClickBox3", nullptr, [](Hero& h) { h.zone(3, true); }},
-        // The whole screen: the camera stops following sideways.
-        {"LeftVcam", nullptr,
-         [](Hero& h) {
-             if (auto* cam = h.vcam.get()) {
-                 cam->deadZoneWidth = 1;
-                 cam->softZoneWidth = 1;
-             }
-         }},
-        {"Swing_Timeline", nullptr,
-         [](Hero& h) {
-             h.stop();
-             h.setObject(0, true);
-             h.setCharacterLocalPosition({1020, 0.05512619f, 0});
-             h.Character.setLocalScale({-1, 1, 1});
-             h.SetHeroAnimation(1);
-         }},
-        {"CutScene1_1", nullptr,
-         [](Hero& h) {
-             h.setObject(0, false);
-             h.setObject(1, true);
-             save(h, keys::FirstMantionTimeline, 1);
-             h.stop();
-             pausePlayer<BGmusic_lvl_1_Mountain>(h.game());
-             h.invoke("Audio_BGmusic_lvl_1_Mountain_Unpause", 30);
-         }},
-        {"CutScene1_2", nullptr,
-         [](Hero& h) {
-             h.setObject(0, true);
-             h.setObject(1, false);
-             save(h, keys::First_SawBlade_Timeline, 1);
-             h.MoveButtonsDisable();
-             if (h.Level_Number == 28) pausePlayer<ZorevVideo_BG_Music>(h.game());
-         }},
-        {"CutScene1_3", nullptr,
-         [](Hero& h) {
-             h.setObject(2, true);
-             h.setObject(3, false);
-             save(h, keys::Second_Gem_Set, 1);
-             h.MoveButtonsDisable();
-         }},
-        // Scene 40 leaves without the loading screen.
-        {"Right_Next_Level", [](const Hero& h) { return h.Level_Number == 40; },
-         [](Hero& h) {
-             h.MoveButtonsDisable();
-             h.Target_Level = h.game().currentSceneIndex() + 1;
-             h.invoke("NextLevel", 0.4);
-         }},
-        {"Right_Next_Level", nullptr, [](Hero& h) { h.exitTo(h.game().currentSceneIndex() + 1); }},
-        {"SawBlade", [](const Hero& h) { return h.Zorev_Death_Number == 0; },
-         [](Hero& h) {
-             h.sawBladeDeath({-1, 1, 1});
-         }},
-        {"SawBlade_Left_Hit", [](const Hero& h) { return h.Zorev_Death_Number == 0; },
-         [](Hero& h) {
-             h.sawBladeDeath({1, 1, 1});
-         }},
-        {"Left_Previous_Level", nullptr, [](Hero& h) { h.exitTo(h.game().currentSceneIndex() - 1); }},
-        {"Server_Attack", nullptr,
-         [](Hero& h) {
-             h.Strike_Button.hide();
-             h.setStrikeButton(0, true);
-         }},
-        {"Go_To_First_Zorev_Puzzle_Scene", nullptr,
-         [](Hero& h) { h.exitTo(h.game().currentSceneIndex() + 2); }},
-        {"Gear_Box_1", nullptr,
-         [](Hero& h) {
-             h.Strike_Button.hide();
-             h.setStrikeButton(0, true);
-         }},
-        {"Gear_Box_1_2", nullptr,
-         [](Hero& h) {
-             h.strikeReset();
-             h.setStrikeButton(1, true);
-         }},
-        {"Gear_Box_2", nullptr,
-         [](Hero& h) {
-             h.strikeReset();
-             h.setStrikeButton(2, true);
-         }},
-        {"Server_Attack_1", nullptr,
-         [](Hero& h) {
-             h.Strike_Button.hide();
-             h.setStrikeButton(3, true);
-         }},
-        {"Server_Attack_2", nullptr,
-         [](Hero& h) {
-             h.Strike_Button.hide();
-             h.setStrikeButton(4, true);
-         }},
-        {"Gear_Box_3", nullptr,
-         [](Hero& h) {
-             h.strikeReset();
-             h.setStrikeButton(5, true);
-         }},
-        {"Server_Attack_3", nullptr,
-         [](Hero& h) {
-             h.Strike_Button.hide();
-             h.setStrikeButton(6, true);
-         }},
-        {"Gear_Box_2_2", nullptr,
-         [](Hero& h) {
-             h.strikeReset();
-             h.setStrikeButton(7, true);
-         }},
-        {"Go_To_Zorev_First_Gem_Scene", nullptr, [](Hero& h) { h.exitTo(h.game().currentSceneIndex() - 3); }},
-        {"Pendulum", nullptr,
-         [](Hero& h) {
-             h.setObject(0, false);
-             h.setObject(1, true);
-             h.MoveButtonsDisable();
-             h.SetHeroAnimation(3);
-             h.invoke("MoveButtonsEnable", 3);
-         }},
-        {"Belor_Open", nullptr,
-         [](Hero& h) {
-             h.setObject(4, false);
-             h.setObject(5, true);
-             h.MoveButtonsDisable();
-         }},
-        {"Guarding_Room_Fear", nullptr,
-         [](Hero& h) {
-             pausePlayer<BuidlingAmbient_1_Sound>(h.game());
-             h.setObject(0, true);
-             h.MoveButtonsDisable();
-             save(h, keys::Falling_Thing, 1);
-         }},
-        {"Guarding_Room_Fear_2", nullptr,
-         [](Hero& h) {
-             pausePlayer<BuidlingAmbient_1_Sound>(h.game());
-             h.setObject(1, true);
-             h.MoveButtonsDisable();
-         }},
-        // The hero turns to face the boy, O1.
-        {"Scary_Boy", nullptr,
-         [](Hero& h) {
-             h.setObject(0, true);
-             h.MoveButtonsDisable();
-             const ObjectRef* boy = sceneElement(h.ObjectsInScene, 1, h);
-             if (!boy) return;
-             if (!boy->get()) {
-                 h.emptyElement(&h.ObjectsInScene, 1);
-                 return;
-             }
-             float side = (*boy)->transform().localScale().x > 0 ? -h.Character_X_Scale : h.Character_X_Scale;
-             h.Character.setLocalScale({side, h.Character_Y_Scale, 1});
-         }},
-        {"End_Scary_Boy", nullptr,
-         [](Hero& h) {
-             h.setObject(2, true);
-             h.MoveButtonsDisable();
-             save(h, keys::Falling_Thing, 2);
-         }},
-        {"First_Guarding_Room", nullptr,
-         [](Hero& h) {
-             h.hideArea(0);
-             h.setObject(2, true);
-             h.MoveButtonsDisable();
-             save(h, keys::First_Guarding_Room_Passed, 1);
-             h.invoke("MoveButtonsEnable", 3);
-             h.SetHeroAnimation(1);
-         }},
-        {"Designer_Name", nullptr, [](Hero& h) { h.setObject(0, true); }},
-        // Each dialogue rule hides its own area's object, so each dialogue fires once.
-        {"Dialogue_Box_1", nullptr,
-         [](Hero& h) {
-             h.MoveButtonsDisable();
-             h.hideArea(0);
-             h.setObject(h.Level_Number == 4 ? 2 : 1, true);
-         }},
-        {"Dialogue_Box_2", nullptr,
-         [](Hero& h) {
-             h.MoveButtonsDisable();
-             h.setObject(2, true);
-             h.hideArea(1);
-         }},
-        {"Dialogue_Box_3", nullptr,
-         [](Hero& h) {
-             h.MoveButtonsDisable();
-             h.setObject(3, true);
-             h.hideArea(2);
-         }},
-        {"Dialogue_Box_4", nullptr,
-         [](Hero& h) {
-             h.MoveButtonsDisable();
-             h.setObject(4, true);
-             h.setObject(5, false);
-             h.hideArea(3);
-         }},
+const TriggerTable<DarvikCharacter_Part2>& DarvikCharacter_Part2::triggerRules() {
+    static const TriggerTable<Hero> table{
+        RuleMatch::First,
+        {
+            {"Number36", UMBRA_WHEN(h.Level_Number != 40),
+             [](Hero& h) {
+                 h.stop();
+                 h.setObject(4, true);
+             }},
+            {"Number36", UMBRA_WHEN(h.Level_Number == 40 && catchable(h)),
+             [](Hero& h) {
+                 h.setObject(0, true);
+                 h.stop();
+             }},
+            {"Belor_GameOver", UMBRA_WHEN(catchable(h)),
+             [](Hero& h) {
+                 h.setObject(3, true);
+                 h.stop();
+             }},
+            {"Hiding_Box", nullptr, [](Hero& h) { h.Hiding = 1; }},
+            {"36_Enemy_Region_1", nullptr,
+             [](Hero& h) {
+                 h.setObject(0, true);
+                 h.setObject(1, false);
+             }},
+            {"36_Enemy_Region_2", UMBRA_WHEN(h.Level_Number == 40),
+             [](Hero& h) {
+                 h.setObject(1, false);
+                 h.setObject(2, true);
+             }},
+            {"36_Enemy_Region_2", nullptr,
+             [](Hero& h) {
+                 h.setObject(0, false);
+                 h.setObject(1, true);
+             }},
+            {"36_Enemy_Region_ParkEntry", nullptr,
+             [](Hero& h) {
+                 h.setObject(0, false);
+                 h.setObject(5, true);
+             }},
+            {"Escape", nullptr, [](Hero& h) { h.escapeBegin(); }},
+            {"ClickBox1", nullptr, [](Hero& h) { h.zone(1, true); }},
+            {"ClickBox1_RightButton", nullptr,
+             [](Hero& h) {
+                 h.zone(1, true);
+                 h.RightButton.hide();
+                 h.MoveRight = false;
+             }},
+            {"ClickBox2", nullptr, [](Hero& h) { h.zone(2, true); }},
+            {"ClickBox2_RightButton", nullptr,
+             [](Hero& h) {
+                 h.zone(2, true);
+                 h.RightButton.hide();
+                 h.MoveRight = false;
+             }},
+            {"ClickBox2_LeftButton", nullptr,
+             [](Hero& h) {
+                 h.zone(2, true);
+                 h.LeftButton.hide();
+                 h.MoveLeft = false;
+             }},
+            {"ClickBox3", nullptr, [](Hero& h) { h.zone(3, true); }},
+            // The whole screen: the camera stops following sideways.
+            {"LeftVcam", nullptr,
+             [](Hero& h) {
+                 if (auto* cam = h.vcam.get()) {
+                     cam->deadZoneWidth = 1;
+                     cam->softZoneWidth = 1;
+                 }
+             }},
+            {"Swing_Timeline", nullptr,
+             [](Hero& h) {
+                 h.stop();
+                 h.setObject(0, true);
+                 h.setCharacterLocalPosition({1020, 0.05512619f, 0});
+                 h.Character.setLocalScale({-1, 1, 1});
+                 h.SetHeroAnimation(1);
+             }},
+            {"CutScene1_1", nullptr,
+             [](Hero& h) {
+                 h.setObject(0, false);
+                 h.setObject(1, true);
+                 save(h, keys::FirstMantionTimeline, 1);
+                 h.stop();
+                 pausePlayer<BGmusic_lvl_1_Mountain>(h.game());
+                 h.invoke("Audio_BGmusic_lvl_1_Mountain_Unpause", 30);
+             }},
+            {"CutScene1_2", nullptr,
+             [](Hero& h) {
+                 h.setObject(0, true);
+                 h.setObject(1, false);
+                 save(h, keys::First_SawBlade_Timeline, 1);
+                 h.MoveButtonsDisable();
+                 if (h.Level_Number == 28) pausePlayer<ZorevVideo_BG_Music>(h.game());
+             }},
+            {"CutScene1_3", nullptr,
+             [](Hero& h) {
+                 h.setObject(2, true);
+                 h.setObject(3, false);
+                 save(h, keys::Second_Gem_Set, 1);
+                 h.MoveButtonsDisable();
+             }},
+            // Scene 40 leaves without the loading screen.
+            {"Right_Next_Level", UMBRA_WHEN(h.Level_Number == 40),
+             [](Hero& h) {
+                 h.MoveButtonsDisable();
+                 h.Target_Level = h.game().currentSceneIndex() + 1;
+                 h.invoke("NextLevel", 0.4);
+             }},
+            {"Right_Next_Level", nullptr, [](Hero& h) { h.exitTo(h.game().currentSceneIndex() + 1); }},
+            {"SawBlade", UMBRA_WHEN(h.Zorev_Death_Number == 0),
+             [](Hero& h) {
+                 h.sawBladeDeath({-1, 1, 1});
+             }},
+            {"SawBlade_Left_Hit", UMBRA_WHEN(h.Zorev_Death_Number == 0),
+             [](Hero& h) {
+                 h.sawBladeDeath({1, 1, 1});
+             }},
+            {"Left_Previous_Level", nullptr, [](Hero& h) { h.exitTo(h.game().currentSceneIndex() - 1); }},
+            {"Server_Attack", nullptr,
+             [](Hero& h) {
+                 h.Strike_Button.hide();
+                 h.setStrikeButton(0, true);
+             }},
+            {"Go_To_First_Zorev_Puzzle_Scene", nullptr,
+             [](Hero& h) { h.exitTo(h.game().currentSceneIndex() + 2); }},
+            {"Gear_Box_1", nullptr,
+             [](Hero& h) {
+                 h.Strike_Button.hide();
+                 h.setStrikeButton(0, true);
+             }},
+            {"Gear_Box_1_2", nullptr,
+             [](Hero& h) {
+                 h.strikeReset();
+                 h.setStrikeButton(1, true);
+             }},
+            {"Gear_Box_2", nullptr,
+             [](Hero& h) {
+                 h.strikeReset();
+                 h.setStrikeButton(2, true);
+             }},
+            {"Server_Attack_1", nullptr,
+             [](Hero& h) {
+                 h.Strike_Button.hide();
+                 h.setStrikeButton(3, true);
+             }},
+            {"Server_Attack_2", nullptr,
+             [](Hero& h) {
+                 h.Strike_Button.hide();
+                 h.setStrikeButton(4, true);
+             }},
+            {"Gear_Box_3", nullptr,
+             [](Hero& h) {
+                 h.strikeReset();
+                 h.setStrikeButton(5, true);
+             }},
+            {"Server_Attack_3", nullptr,
+             [](Hero& h) {
+                 h.Strike_Button.hide();
+                 h.setStrikeButton(6, true);
+             }},
+            {"Gear_Box_2_2", nullptr,
+             [](Hero& h) {
+                 h.strikeReset();
+                 h.setStrikeButton(7, true);
+             }},
+            {"Go_To_Zorev_First_Gem_Scene", nullptr,
+             [](Hero& h) { h.exitTo(h.game().currentSceneIndex() - 3); }},
+            {"Pendulum", nullptr,
+             [](Hero& h) {
+                 h.setObject(0, false);
+                 h.setObject(1, true);
+                 h.MoveButtonsDisable();
+                 h.SetHeroAnimation(3);
+                 h.invoke("MoveButtonsEnable", 3);
+             }},
+            {"Belor_Open", nullptr,
+             [](Hero& h) {
+                 h.setObject(4, false);
+                 h.setObject(5, true);
+                 h.MoveButtonsDisable();
+             }},
+            {"Guarding_Room_Fear", nullptr,
+             [](Hero& h) {
+                 pausePlayer<BuidlingAmbient_1_Sound>(h.game());
+                 h.setObject(0, true);
+                 h.MoveButtonsDisable();
+                 save(h, keys::Falling_Thing, 1);
+             }},
+            {"Guarding_Room_Fear_2", nullptr,
+             [](Hero& h) {
+                 pausePlayer<BuidlingAmbient_1_Sound>(h.game());
+                 h.setObject(1, true);
+                 h.MoveButtonsDisable();
+             }},
+            // The hero turns to face the boy, O1.
+            {"Scary_Boy", nullptr,
+             [](Hero& h) {
+                 h.setObject(0, true);
+                 h.MoveButtonsDisable();
+                 const ObjectRef* boy = sceneElement(h.ObjectsInScene, 1, h);
+                 if (!boy) return;
+                 if (!boy->get()) {
+                     h.emptyElement(&h.ObjectsInScene, 1);
+                     return;
+                 }
+                 float side =
+                     (*boy)->transform().localScale().x > 0 ? -h.Character_X_Scale : h.Character_X_Scale;
+                 h.Character.setLocalScale({side, h.Character_Y_Scale, 1});
+             }},
+            {"End_Scary_Boy", nullptr,
+             [](Hero& h) {
+                 h.setObject(2, true);
+                 h.MoveButtonsDisable();
+                 save(h, keys::Falling_Thing, 2);
+             }},
+            {"First_Guarding_Room", nullptr,
+             [](Hero& h) {
+                 h.hideArea(0);
+                 h.setObject(2, true);
+                 h.MoveButtonsDisable();
+                 save(h, keys::First_Guarding_Room_Passed, 1);
+                 h.invoke("MoveButtonsEnable", 3);
+                 h.SetHeroAnimation(1);
+             }},
+            {"Designer_Name", nullptr, [](Hero& h) { h.setObject(0, true); }},
+            // Each dialogue rule hides its own area's object, so each dialogue fires once.
+            {"Dialogue_Box_1", nullptr,
+             [](Hero& h) {
+                 h.MoveButtonsDisable();
+                 h.hideArea(0);
+                 h.setObject(h.Level_Number == 4 ? 2 : 1, true);
+             }},
+            {"Dialogue_Box_2", nullptr,
+             [](Hero& h) {
+                 h.MoveButtonsDisable();
+                 h.setObject(2, true);
+                 h.hideArea(1);
+             }},
+            {"Dialogue_Box_3", nullptr,
+             [](Hero& h) {
+                 h.MoveButtonsDisable();
+                 h.setObject(3, true);
+                 h.hideArea(2);
+             }},
+            {"Dialogue_Box_4", nullptr,
+             [](Hero& h) {
+                 h.MoveButtonsDisable();
+                 h.setObject(4, true);
+                 h.setObject(5, false);
+                 h.hideArea(3);
+             }},
+        },
+        {
+            {"ClickBox1", nullptr, [](Hero& h) { h.zone(1, false); }},
+            {"ClickBox1_RightButton", nullptr,
+             [](Hero& h) {
+                 h.zone(1, false);
+                 h.RightButton.show();
+             }},
+            {"ClickBox2_RightButton", nullptr,
+             [](Hero& h) {
+                 h.zone(2, false);
+                 h.RightButton.show();
+             }},
+            {"ClickBox2_LeftButton", nullptr,
+             [](Hero& h) {
+                 h.zone(2, false);
+                 h.LeftButton.show();
+             }},
+            {"36_Enemy_Region_ParkEntry", nullptr,
+             [](Hero& h) {
+                 h.setObject(0, true);
+                 h.setObject(5, false);
+             }},
+            {"ClickBox2", nullptr, [](Hero& h) { h.zone(2, false); }},
+            {"ClickBox3", nullptr, [](Hero& h) { h.zone(3, false); }},
+            // The follower's normal framing, whatever the scene had set before.
+            {"LeftVcam", nullptr,
+             [](Hero& h) {
+                 if (auto* cam = h.vcam.get()) {
+                     cam->deadZoneWidth = 0.14f;
+                     cam->softZoneWidth = 0.14f;
+                 }
+             }},
+            // Set directly; the next zoom of a run or a stop overrides it with its own sizes.
+            {"CloserShot", nullptr,
+             [](Hero& h) {
+                 if (auto* cam = h.vcam.get()) cam->orthographicSize = 70;
+             }},
+            {"Cam_Height", nullptr,
+             [](Hero& h) {
+                 if (auto* cam = h.vcam.get()) cam->deadZoneHeight = 0;
+             }},
+            {"Server_Attack", nullptr,
+             [](Hero& h) {
+                 h.Strike_Button.show();
+                 h.setStrikeButton(0, false);
+             }},
+            {"Gear_Box_1", nullptr, backToOrdinaryStrike},
+            {"Gear_Box_1_2", nullptr, backToOrdinaryStrike},
+            {"Gear_Box_2", nullptr, backToOrdinaryStrike},
+            {"Gear_Box_3", nullptr, backToOrdinaryStrike},
+            {"Server_Attack_1", nullptr, backToOrdinaryStrike},
+            {"Server_Attack_2", nullptr, backToOrdinaryStrike},
+            {"Server_Attack_3", nullptr, backToOrdinaryStrike},
+            {"Gear_Box_2_2", nullptr, backToOrdinaryStrike},
+            {"Hiding_Box", nullptr, [](Hero& h) { h.Hiding = 0; }},
+        },
     };
-    return rules;
-}
-
-const std::vector<DarvikCharacter_Part2::Rule>& DarvikCharacter_Part2::leaveRules() {
-    static const std::vector<Rule> rules{
-        {"ClickBox1", nullptr, [](Hero& h) { h.zone(1, false); }},
-        {"ClickBox1_RightButton", nullptr,
-         [](Hero& h) {
-             h.zone(1, false);
-             h.RightButton.show();
-         }},
-        {"ClickBox2_RightButton", nullptr,
-         [](Hero& h) {
-             h.zone(2, false);
-             h.RightButton.show();
-         }},
-        {"ClickBox2_LeftButton", nullptr,
-         [](Hero& h) {
-             h.zone(2, false);
-             h.LeftButton.show();
-         }},
-        {"36_Enemy_Region_ParkEntry", nullptr,
-         [](Hero& h) {
-             h.setObject(0, true);
-             h.setObject(5, false);
-         }},
-        {"ClickBox2", nullptr, [](Hero& h) { h.zone(2, false); }},
-        {"ClickBox3", nullptr, [](Hero& h) { h.zone(3, false); }},
-        // The follower's normal framing, whatever the scene had set before.
-        {"LeftVcam", nullptr,
-         [](Hero& h) {
-             if (auto* cam = h.vcam.get()) {
-                 cam->deadZoneWidth = 0.14f;
-                 cam->softZoneWidth = 0.14f;
-             }
-         }},
-        // Set directly; the next zoom of a run or a stop overrides it with its own sizes.
-        {"CloserShot", nullptr,
-         [](Hero& h) {
-             if (auto* cam = h.vcam.get()) cam->orthographicSize = 70;
-         }},
-        {"Cam_Height", nullptr,
-         [](Hero& h) {
-             if (auto* cam = h.vcam.get()) cam->deadZoneHeight = 0;
-         }},
-        {"Server_Attack", nullptr,
-         [](Hero& h) {
-             h.Strike_Button.show();
-             h.setStrikeButton(0, false);
-         }},
-        {"Gear_Box_1", nullptr, backToOrdinaryStrike},
-        {"Gear_Box_1_2", nullptr, backToOrdinaryStrike},
-        {"Gear_Box_2", nullptr, backToOrdinaryStrike},
-        {"Gear_Box_3", nullptr, backToOrdinaryStrike},
-        {"Server_Attack_1", nullptr, backToOrdinaryStrike},
-        {"Server_Attack_2", nullptr, backToOrdinaryStrike},
-        {"Server_Attack_3", nullptr, backToOrdinaryStrike},
-        {"Gear_Box_2_2", nullptr, backToOrdinaryStrike},
-        {"Hiding_Box", nullptr, [](Hero& h) { h.Hiding = 0; }},
-    };
-    return rules;
+    return table;
 }
 
 std::vector<std::string_view> DarvikCharacter_Part2::comparedTags() {
-    std::vector<std::string_view> tags;
-    for (const auto* rules : {&enterRules(), &leaveRules()})
-        for (const Rule& rule : *rules)
-            if (std::find(tags.begin(), tags.end(), rule.tag) == tags.end()) tags.push_back(rule.tag);
-    return tags;
+    return umbra::comparedTags(triggerRules());
 }
 
 void DarvikCharacter_Part2::onTriggerEnter(GameObject& other) {
-    for (const Rule& rule : enterRules())
-        if (rule.tag == other.tag() && (!rule.when || rule.when(*this))) {
-            rule.apply(*this);
-            return;
-        }
+    runTriggerRules(triggerRules(), triggerRules().enter, *this, other.tag());
 }
 
 void DarvikCharacter_Part2::onTriggerExit(GameObject& other) {
-    for (const Rule& rule : leaveRules())
-        if (rule.tag == other.tag()) {
-            rule.apply(*this);
-            return;
-        }
+    runTriggerRules(triggerRules(), triggerRules().leave, *this, other.tag());
 }
 
 // Freeze, then the loading screen and the scene change 2.4 s later.
