@@ -455,13 +455,17 @@ def splash(d):
 
 
 def emblem(d):
-    # The title is a Text over it (in the player's language); the picture is its frame and mark.
+    # The title is a Text over it (in the player's language); the picture is its frame: a rule above
+    # and below with an eye at each end, a faint light behind the words.
     w, h = d.w, d.h
-    d.line([(w * 0.05, h * 0.5), (w * 0.3, h * 0.5)], "#ffffff", h * 0.03, 0.7)
-    d.line([(w * 0.7, h * 0.5), (w * 0.95, h * 0.5)], "#ffffff", h * 0.03, 0.7)
-    d.glow(w * 0.5, h * 0.5, w * 0.45, h * 0.5, "#ffffff", 0.2)
-    d.path(f"M{w*0.5-h*0.3} {h*0.5} Q{w*0.5} {h*0.15} {w*0.5+h*0.3} {h*0.5} "
-           f"Q{w*0.5} {h*0.85} {w*0.5-h*0.3} {h*0.5} Z", "#ffffff", 0.35)
+    d.glow(w * 0.5, h * 0.5, w * 0.48, h * 0.5, "#ffffff", 0.16)
+    for y in (h * 0.1, h * 0.9):
+        d.line([(w * 0.14, y), (w * 0.86, y)], "#ffffff", max(1.5, h * 0.015), 0.6)
+    for x in (w * 0.08, w * 0.92):
+        r = h * 0.1
+        d.path(f"M{x - r * 1.6} {h * 0.5} Q{x} {h * 0.5 - r * 1.2} {x + r * 1.6} {h * 0.5} "
+               f"Q{x} {h * 0.5 + r * 1.2} {x - r * 1.6} {h * 0.5} Z", "#ffffff", 0.5)
+        d.circle(x, h * 0.5, r * 0.45, "#ffffff", 0.9)
 
 
 for _name, _w, _h in (("episode_one_logo_en", 520, 110), ("episode_one_logo_fa", 520, 110),
@@ -836,3 +840,193 @@ def level3_crystals(d):
     for x, s in ((80, 30), (150, 44), (220, 26)):
         d.poly([(x - s * 0.3, 150), (x, 150 - s * 2), (x + s * 0.3, 150)], "#8aa0b8", 0.7)
     d.glow(150, 110, 120, 40, "#c8d8ec", 0.25)
+
+
+@picture(E, "level4_cave_far", 1200, 480)
+def level4_cave_far(d):
+    # The caverns under the forest: a ceiling of hanging rock, columns fading into violet murk.
+    import random
+    rnd = random.Random(41)
+    d.rect(0, 0, 1200, 480, d.linear([(0, "#07060b", 1), (0.55, "#151224", 1), (0.8, "#1c1830", 1),
+                                       (1, "#0b0a10", 1)]))
+    d.glow(600, 330, 620, 90, L4, 0.16)
+    for x in range(0, 1200, 150):
+        cx = x + rnd.uniform(20, 130)
+        w = rnd.uniform(40, 80)
+        d.poly([(cx - w, 480), (cx - w * 0.5, 240), (cx - w * 0.7, 0), (cx + w * 0.7, 0), (cx + w * 0.5, 240),
+                (cx + w, 480)], "#100e18")
+    pts = [(0, 0)]
+    for i in range(49):
+        x = 1200 * i / 48
+        pts.append((x, rnd.uniform(30, 90) if i % 2 else rnd.uniform(110, 200)))
+    pts.append((1200, 0))
+    d.poly(pts, "#08070c")
+    d.fog(300, 120, "#6a5a8a", 0.14)
+
+
+@picture(E, "level4_ground", 800, 480)
+def level4_ground(d):
+    ground_strip(d, "#4a4060", "#17141f", 42, False)
+
+
+@picture(E, "level4_roots_near", 800, 240)
+def level4_roots_near(d):
+    # Roots of the forest above, hanging through the cavern's ceiling.
+    import random
+    rnd = random.Random(43)
+    d.rect(0, 0, 800, 30, INK)
+    for _ in range(22):
+        x = rnd.uniform(0, 800)
+        pts = [(x, 0)]
+        y = 0
+        while y < 230 * rnd.uniform(0.4, 1):
+            y += rnd.uniform(20, 40)
+            pts.append((pts[-1][0] + rnd.uniform(-18, 18), y))
+        d.line(pts, INK, rnd.uniform(2, 7))
+
+
+@picture(E, "level4_pillar", 120, 700)
+def level4_pillar(d):
+    d.poly([(10, 700), (24, 620), (18, 80), (0, 0), (120, 0), (102, 80), (96, 620), (110, 700)], "#0b0a10")
+    for y in range(120, 640, 90):
+        d.line([(22, y), (98, y + 8)], "#1a1726", 4)
+    d.glow(60, 640, 60, 40, L4, 0.18)
+
+
+@picture(E, "level4_chains", 200, 500)
+def level4_chains(d):
+    # Chains that held what the hand belongs to, one of them broken.
+    for x, length, broken in ((40, 470, False), (100, 380, True), (160, 440, False)):
+        for y in range(0, length, 26):
+            d.add(f'<ellipse cx="{x}" cy="{y + 13}" rx="7" ry="13" fill="none" stroke="{INK}" '
+                  f'stroke-width="4"/>')
+        if broken:
+            d.poly([(x - 10, length), (x + 10, length), (x + 4, length + 18), (x - 6, length + 12)], INK)
+    d.rect(0, 0, 200, 14, INK)
+
+
+@picture(E, "level4_chasm", 520, 120)
+def level4_chasm(d):
+    # The gap the bridge crosses: rock lips on both sides, nothing below but violet mist.
+    d.rect(0, 0, 520, 120, d.linear([(0, "#06050a", 1), (1, "#000000", 1)]))
+    d.glow(260, 70, 220, 34, L4, 0.18)
+    d.poly([(0, 0), (26, 0), (16, 60), (24, 120), (0, 120)], "#17141f")
+    d.poly([(520, 0), (494, 0), (504, 50), (496, 120), (520, 120)], "#17141f")
+
+
+@picture(E, "level4_bridge_post", 60, 200)
+def level4_bridge_post(d):
+    d.rect(22, 20, 16, 180, INK)
+    d.poly([(16, 24), (30, 0), (44, 24)], INK)
+    d.line([(30, 30), (60, 80)], INK, 4)
+
+
+@picture(E, "level4_machine", 400, 300)
+def level4_machine(d):
+    # The old works' generator: a housing, pipes, a dead gauge.
+    d.rect(40, 90, 320, 210, "#0f0d16")
+    d.rect(60, 110, 120, 80, "#17141f")
+    d.circle(120, 150, 28, "#0a090f")
+    d.line([(120, 150), (138, 134)], L4, 4, 0.6)
+    for y in (40, 70):
+        d.line([(200, 300), (200, y), (400, y)], "#14111c", 16)
+    d.rect(220, 130, 110, 20, "#1c1828")
+    d.rect(220, 170, 110, 20, "#1c1828")
+    d.glow(200, 290, 200, 20, L4, 0.2)
+
+
+@picture(E, "level4_exit", 300, 400)
+def level4_exit(d):
+    # The way out of the caverns: a crack of early light in the rock.
+    d.glow(150, 220, 150, 180, L5, 0.45)
+    d.poly([(120, 400), (130, 250), (110, 140), (150, 40), (175, 150), (165, 260), (190, 400)], "#c8d8ec", 0.6)
+    d.poly([(140, 400), (145, 260), (135, 150), (152, 80), (162, 160), (156, 270), (166, 400)], "#ffffff", 0.6)
+
+
+@picture(E, "level4_rubble_near", 800, 100)
+def level4_rubble_near(d):
+    rocks(d, 44, INK, "#1a1726")
+
+
+# Panels and pages of episode one's interface, drawn in their own colours for white objects.
+@picture(E, "slider_track", 600, 80)
+def slider_track(d):
+    # A groove to drag along, chevrons showing which way.
+    d.rect(6, 24, 588, 32, "#0c0d10", 16, 0.9)
+    d.rect(6, 24, 588, 32, "none", 16, 1, "#4a463f", 3)
+    for k, x in enumerate(range(120, 560, 80)):
+        d.poly([(x, 30), (x + 16, 40), (x, 50), (x + 6, 40)], BONE, round(0.2 + 0.1 * k, 2))
+
+
+@picture(E, "help_book", 1300, 820)
+def help_book(d):
+    # The game's manual as an open, worn book; its words are the Text over it.
+    d.rect(10, 10, 1280, 800, "#2e1c12", 30)
+    d.rect(40, 30, 600, 760, BONE, 8)
+    d.rect(660, 30, 600, 760, BONE, 8)
+    d.rect(640, 24, 20, 772, "#1c110a")
+    for x0 in (40, 660):
+        d.rect(x0, 30, 600, 760, d.linear([(0, "#000000", 0.18), (0.12, "#000000", 0), (0.88, "#000000", 0),
+                                            (1, "#000000", 0.18)], 0, 0, 1, 0), 8)
+
+
+@picture(E, "message_strip", 900, 90)
+def message_strip(d):
+    message_backing(d)
+
+
+@picture(E, "level4_power_board", 760, 420)
+def level4_power_board(d):
+    # The works' power board: a riveted plate, a cable from each lamp's hook down to the outlets' rail.
+    d.rect(4, 4, 752, 412, "#17151d", 16)
+    d.rect(4, 4, 752, 412, "none", 16, 1, "#3a3546", 4)
+    for x in (24, 736):
+        for y in (24, 396):
+            d.circle(x, y, 7, "#4a4456")
+    d.rect(40, 240, 680, 100, "#0c0b10", 10)
+    for k in range(8):
+        x = 50 + k * 94
+        d.path(f"M{x} 100 C{x} 170 {x + 20 - k * 5} 190 {x - 20 + k * 8} 240", "none", 0.8, "#2a2634", 4)
+    d.glow(380, 380, 360, 40, L4, 0.2)
+
+
+@picture(E, "level5_end_page", 1400, 800)
+def level5_end_page(d):
+    # The episode's last page: dawn on the horizon, the sea, the words over it.
+    d.rect(0, 0, 1400, 800, d.linear([(0, "#06080e", 1), (0.55, "#1a2436", 1), (0.75, "#3c4a62", 1),
+                                       (0.76, "#1c2a3c", 1), (1, "#05070c", 1)]), 24)
+    d.glow(700, 600, 520, 80, "#e8c8a0", 0.35)
+    for y, a in ((640, 0.4), (680, 0.25), (730, 0.15)):
+        d.line([(x, y + (5 if (x // 70) % 2 else 0)) for x in range(40, 1361, 70)], L5, 3, a)
+    d.rect(0, 0, 1400, 800, "none", 24, 1, "#3a4660", 4)
+
+
+def wizard_page(d, glow):
+    # The launch wizard's pages: night fog over a forest's edge, a pale light where the words stand.
+    d.sky("#050507", "#0f1014")
+    d.glow(960, 420, 900, 380, glow, 0.22)
+    d.fog(700, 220, FOG, 0.08)
+    d.pines(40, 1080, 260, 23, "#0a0b0e")
+    d.rect(0, 1000, 1920, 80, INK)
+
+
+@picture(E, "wizard_page", 1920, 1080)
+def wizard_page_plain(d):
+    wizard_page(d, "#8a90a0")
+
+
+@picture(E, "wizard_page_warning", 1920, 1080)
+def wizard_page_warning(d):
+    wizard_page(d, BLOOD)
+
+
+@picture(E, "level4_fuse_box", 460, 360)
+def level4_fuse_box(d):
+    # The fuse box opened: a steel door swung aside, three sockets behind the controls, a warning stripe.
+    d.rect(40, 10, 380, 340, "#1c1c1a", 12)
+    d.rect(40, 10, 380, 340, "none", 12, 1, "#4a4840", 5)
+    d.poly([(40, 10), (4, 30), (4, 330), (40, 350)], "#2a2a26")
+    for k in range(12):
+        d.poly([(60 + k * 30, 330), (76 + k * 30, 330), (66 + k * 30, 346), (50 + k * 30, 346)],
+               ACCENT["building"] if k % 2 else INK, 0.7)
+    d.glow(230, 180, 180, 140, L4, 0.12)
