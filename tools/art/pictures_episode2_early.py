@@ -1,0 +1,471 @@
+"""Episode two's first chapters: the notice, the chapter menu, the mountain road, the park, the dry
+well, the road at night and the dark park with its greenhouse.
+
+These are drawn in their own colours for white objects. The skies are the camera's backdrops: opaque,
+30 by 16 units about the camera, with the floor line at 59% of their height and dark earth below it,
+so that a scene's end shows the ground going on. The rest are the layers in front of them: far rows
+that stand on the floor line, mid props, and near silhouettes that pass in front of the hero.
+"""
+import math
+import random
+
+from palette import ACCENT, INK, NIGHT
+from svg import picture
+
+E = "episode2"
+RUST, SICK = ACCENT["road"], ACCENT["park"]
+SOIL = "#0b0a09"
+
+
+def backdrop(d, stops, glow, glow_opacity, earth=SOIL):
+    """The sky down to the floor line, a glow at the horizon and the earth below it."""
+    w, h = d.w, d.h
+    horizon = h * 0.59
+    d.rect(0, 0, w, horizon + 2, d.linear(stops))
+    d.glow(w * 0.5, horizon, w * 0.7, h * 0.16, glow, glow_opacity)
+    d.rect(0, horizon, w, h - horizon, d.linear([(0, earth, 1), (1, "#030303", 1)]))
+
+
+def stars(d, count, seed, bottom):
+    rnd = random.Random(seed)
+    for _ in range(count):
+        d.circle(rnd.uniform(0, d.w), rnd.uniform(0, bottom), rnd.choice((0.6, 0.8, 1.1)), "#d8dce8",
+                 round(rnd.uniform(0.25, 0.8), 2))
+
+
+def moon(d, x, y, r, colour="#e8e2d0"):
+    d.glow(x, y, r * 5, r * 5, colour, 0.18)
+    d.circle(x, y, r, colour, 0.9)
+    d.circle(x + r * 0.35, y - r * 0.15, r * 0.9, "#1a1e28", 0.35)
+
+
+def bare_tree(d, x, base, height, seed, fill, opacity=1):
+    """A leafless tree: a trunk that forks into crooked branches."""
+    rnd = random.Random(seed)
+
+    def branch(x0, y0, angle, length, width, depth):
+        x1 = x0 + math.cos(angle) * length
+        y1 = y0 - math.sin(angle) * length
+        d.line([(x0, y0), ((x0 + x1) / 2 + rnd.uniform(-3, 3), (y0 + y1) / 2), (x1, y1)], fill, width,
+               opacity)
+        if depth:
+            for turn in (-0.5, 0.45):
+                branch(x1, y1, angle + turn + rnd.uniform(-0.2, 0.2), length * 0.68, width * 0.62, depth - 1)
+
+    d.poly([(x - height * 0.05, base), (x - height * 0.015, base - height * 0.38),
+            (x + height * 0.015, base - height * 0.38), (x + height * 0.05, base)], fill, opacity)
+    branch(x, base - height * 0.36, math.pi / 2 + rnd.uniform(-0.15, 0.15), height * 0.3, height * 0.03, 3)
+
+
+def grass(d, base, height, seed, fill, step=3, opacity=1):
+    rnd = random.Random(seed)
+    pts = [(0, d.h)]
+    x = 0
+    while x < d.w:
+        pts += [(x, base), (x + step * 0.4 + rnd.uniform(-1, 1), base - height * rnd.uniform(0.3, 1))]
+        x += step * rnd.uniform(0.6, 1.4)
+    pts += [(d.w, base), (d.w, d.h)]
+    d.poly(pts, fill, opacity)
+
+
+# --- The notice and the chapter menu -------------------------------------------------------------
+
+@picture(E, "notice_backdrop", 480, 270)
+def notice_backdrop(d):
+    # Quiet behind a page of text: night, a faint fog and the tree line low at the bottom.
+    d.sky("#050608", "#0e1117")
+    d.fog(200, 50, "#6a7284", 0.12)
+    d.pines(40, 270, 46, 3, "#040506")
+    d.rect(0, 262, 480, 8, "#030304")
+
+
+@picture(E, "menu_backdrop", 480, 270)
+def menu_backdrop(d):
+    # The whole first chapter at a glance: the mountain road at dusk, the house lit on its hill. The
+    # moon and the house sit where the menu's three columns leave the picture free.
+    d.sky("#07080c", "#2a1a16")
+    stars(d, 50, 4, 120)
+    moon(d, 40, 34, 10)
+    d.glow(240, 190, 300, 60, RUST, 0.28)
+    d.ridge(190, 70, 2, 18, "#161419", 0.5)
+    d.ridge(206, 50, 7, 24, "#0e0d10", 0.6)
+    d.pines(26, 250, 70, 11, "#050506")
+    d.rect(0, 240, 480, 30, "#040405")
+    # The house on its hill below the first column, one window burning, the road winding down from it.
+    d.path("M20 214 Q86 160 150 214 Z", "#09080a")
+    d.rect(66, 172, 36, 18, "#09080a")
+    d.poly([(61, 174), (84, 156), (107, 174)], "#09080a")
+    d.rect(96, 158, 4, 11, "#09080a")
+    d.glow(76, 180, 12, 9, "#f0b060", 0.6)
+    d.rect(73, 177, 5, 6, "#f0b060")
+    d.path("M110 200 Q150 214 140 232 Q128 250 170 270", "none", 1, "#3a3432", 2.5)
+    d.fog(206, 40, "#8a8296", 0.12)
+
+
+# --- Chapter one: the mountain road --------------------------------------------------------------
+
+@picture(E, "sky_mountain_road", 600, 320)
+def sky_mountain_road(d):
+    backdrop(d, [(0, "#08090d", 1), (0.55, "#1c1719", 1), (1, "#3a2320", 1)], RUST, 0.35)
+    stars(d, 40, 1, 110)
+    d.ridge(176, 80, 3, 16, "#1d1a1e", 0.45)
+    d.ridge(186, 52, 5, 22, "#131215", 0.6)
+    d.fog(150, 36, "#a08a86", 0.14)
+    d.pines(50, 192, 34, 12, "#0b0b0c")
+
+
+@picture(E, "road_bank", 400, 80)
+def road_bank(d):
+    # The slope beside the road: a dark bank of grass with stones, a few bushes on it.
+    rnd = random.Random(21)
+    d.path("M0 80 L0 46 Q60 30 120 40 Q200 52 260 34 Q330 22 400 42 L400 80 Z", "#111012")
+    for _ in range(9):
+        x = rnd.uniform(10, 390)
+        d.ellipse(x, rnd.uniform(44, 60), rnd.uniform(8, 16), rnd.uniform(5, 10), "#0a090a")
+    for x in (70, 230, 350):
+        d.ellipse(x, 40, 24, 14, "#0c0c0d")
+    grass(d, 76, 16, 4, "#0a0a0b", 5)
+
+
+@picture(E, "guard_rail", 400, 40)
+def guard_rail(d):
+    for x in range(10, 400, 50):
+        d.rect(x, 10, 5, 30, "#3a3634")
+    d.rect(0, 10, 400, 7, "#4a4442")
+    d.rect(0, 10, 400, 2, "#6a625c")
+    for x in (60, 210, 330):
+        d.rect(x, 12, 20, 4, RUST, 0, 0.5)
+
+
+@picture(E, "telegraph_pole", 60, 400)
+def telegraph_pole(d):
+    d.rect(26, 20, 8, 380, "#0a0a0c")
+    d.rect(4, 40, 52, 6, "#0a0a0c")
+    d.rect(10, 64, 40, 5, "#0a0a0c")
+    for x in (6, 18, 42, 54):
+        d.rect(x - 2, 34, 4, 7, "#15151a")
+    d.line([(0, 44), (60, 50)], "#15151a", 1.2)
+    d.line([(0, 66), (60, 72)], "#15151a", 1.2)
+
+
+@picture(E, "pine_group", 300, 300)
+def pine_group(d):
+    d.pines(5, 300, 290, 31, "#070708")
+    d.pines(4, 300, 200, 33, "#0b0b0d")
+
+
+@picture(E, "road_sign", 80, 160)
+def road_sign(d):
+    # A bent warning sign: a rust triangle on a post, its face worn pale.
+    d.rect(37, 56, 6, 104, "#2a2624")
+    d.add('<g transform="rotate(-7 40 40)">')
+    d.poly([(40, 6), (76, 68), (4, 68)], "#1a1614")
+    d.poly([(40, 16), (66, 62), (14, 62)], RUST, 0.8)
+    d.rect(37, 30, 6, 18, "#1a1614")
+    d.rect(37, 52, 6, 6, "#1a1614")
+    d.add("</g>")
+
+
+@picture(E, "grass_near", 400, 60)
+def grass_near(d):
+    # Tall grass close to the eye, passing in front of everything.
+    grass(d, 60, 56, 9, "#030304", 7)
+    grass(d, 60, 30, 10, "#020202", 4)
+
+
+# --- Chapter one: the park -----------------------------------------------------------------------
+
+@picture(E, "sky_park", 600, 320)
+def sky_park(d):
+    backdrop(d, [(0, "#07080b", 1), (0.6, "#1a1619", 1), (1, "#33211d", 1)], RUST, 0.3)
+    stars(d, 30, 2, 100)
+    # A big wheel far off, stopped for years.
+    cx, cy, r = 420, 120, 62
+    d.circle(cx, cy, r, "none", 1, "#1c1a1d", 3)
+    d.circle(cx, cy, r * 0.2, "none", 1, "#1c1a1d", 2)
+    for i in range(12):
+        a = i / 12 * 2 * math.pi
+        d.line([(cx, cy), (cx + r * math.cos(a), cy + r * math.sin(a))], "#1c1a1d", 1.5)
+        d.rect(cx + r * math.cos(a) - 5, cy + r * math.sin(a) - 2, 10, 9, "#1c1a1d")
+    d.poly([(cx - 40, 192), (cx, cy), (cx + 40, 192)], "none", 1, "#1c1a1d", 3)
+    for x, s in ((60, 40), (150, 52), (260, 36), (540, 48)):
+        bare_tree(d, x, 192, s * 1.6, x, "#100e10")
+    d.fog(160, 40, "#a08a86", 0.12)
+    d.pines(40, 194, 26, 14, "#0a090b")
+
+
+@picture(E, "park_lamp", 100, 400)
+def park_lamp(d):
+    # An old park lamp, still burning: warm light on the path below it.
+    d.glow(50, 52, 48, 48, "#f0c070", 0.55)
+    d.glow(50, 380, 50, 16, "#f0c070", 0.3)
+    d.rect(46, 70, 8, 330, "#0c0b0c")
+    d.rect(38, 388, 24, 12, "#0c0b0c")
+    d.poly([(32, 70), (68, 70), (62, 40), (38, 40)], "#161416")
+    d.rect(40, 44, 20, 22, "#f4d090", 0, 0.85)
+    d.poly([(34, 40), (66, 40), (50, 28)], "#0c0b0c")
+
+
+@picture(E, "park_railing", 400, 60)
+def park_railing(d):
+    for x in range(4, 400, 16):
+        d.rect(x, 12, 3, 48, "#100f11")
+        d.poly([(x - 2, 14), (x + 1.5, 4), (x + 5, 14)], "#100f11")
+    d.rect(0, 18, 400, 4, "#100f11")
+    d.rect(0, 50, 400, 4, "#100f11")
+    for x in (0, 200, 396):
+        d.rect(x, 8, 6, 52, "#0a090b")
+
+
+@picture(E, "park_tree", 300, 400)
+def park_tree(d):
+    # A broad old tree, its crown a black mass with a few holes of sky in it.
+    d.poly([(136, 400), (142, 250), (120, 200), (150, 220), (160, 180), (168, 230), (190, 196),
+            (172, 260), (168, 400)], "#080709")
+    rnd = random.Random(5)
+    for _ in range(14):
+        d.circle(150 + rnd.uniform(-100, 100), 140 + rnd.uniform(-70, 60), rnd.uniform(36, 64), "#080709")
+
+
+@picture(E, "litter_bin", 60, 80)
+def litter_bin(d):
+    d.path("M8 12 L52 12 L46 80 L14 80 Z", "#19171a")
+    d.rect(4, 6, 52, 8, "#242024", 3)
+    for x in (18, 30, 42):
+        d.line([(x, 20), (x - 2, 74)], "#0e0d0f", 2)
+
+
+@picture(E, "ticket_kiosk", 160, 200)
+def ticket_kiosk(d):
+    # The park's ticket window, shuttered, the paint of its awning long gone grey.
+    d.rect(14, 60, 132, 140, "#141215")
+    d.poly([(0, 64), (80, 20), (160, 64)], "#1c191b")
+    for i in range(6):
+        d.poly([(i * 27, 64), (i * 27 + 13, 64), (i * 27 + 6, 78)], RUST if i % 2 else "#2a2426", 0.7)
+    d.rect(34, 92, 92, 50, "#0a090a")
+    for y in range(96, 140, 8):
+        d.line([(36, y), (124, y)], "#1e1b1e", 3)
+    d.rect(30, 142, 100, 6, "#242024")
+
+
+# --- Chapter one: the bottom of the dry well -----------------------------------------------------
+
+@picture(E, "sky_well", 600, 320)
+def sky_well(d):
+    # No sky down here: the curved stone of the shaft, a cold grey light falling from far above.
+    d.rect(0, 0, 600, 320, d.linear([(0, "#17181b", 1), (0.6, "#0d0d0f", 1), (1, "#050505", 1)]))
+    d.glow(300, 0, 260, 190, "#8a94a8", 0.3)
+    for row in range(12):
+        y = row * 17
+        off = (row % 2) * 26
+        for col in range(-1, 12):
+            d.rect(off + col * 52 + 2, y + 2, 48, 13, "#1e1f23" if (row + col) % 3 else "#18191c", 3)
+    d.rect(0, 0, 70, 320, d.linear([(0, "#000000", 0.8), (1, "#000000", 0)], 0, 0, 1, 0))
+    d.rect(530, 0, 70, 320, d.linear([(0, "#000000", 0), (1, "#000000", 0.8)], 0, 0, 1, 0))
+    d.rect(0, 189, 600, 131, d.linear([(0, "#0c0b0a", 1), (1, "#030303", 1)]))
+
+
+@picture(E, "well_rubble", 400, 60)
+def well_rubble(d):
+    # Fallen stones and silt heaped along the floor of the shaft.
+    rnd = random.Random(13)
+    d.path("M0 60 L0 40 Q100 30 200 42 Q300 52 400 36 L400 60 Z", "#0d0c0b")
+    for _ in range(22):
+        x = rnd.uniform(0, 400)
+        d.ellipse(x, rnd.uniform(38, 56), rnd.uniform(6, 16), rnd.uniform(4, 8), "#1a1816")
+        d.ellipse(x - 2, rnd.uniform(38, 44), rnd.uniform(3, 6), 2, "#2a2724", 0.6)
+
+
+@picture(E, "hanging_roots", 200, 200)
+def hanging_roots(d):
+    # Roots that broke through the stone, hanging into the dark.
+    rnd = random.Random(17)
+    for i in range(7):
+        x = 20 + i * 26 + rnd.uniform(-8, 8)
+        pts = [(x, 0)]
+        y = 0
+        while y < 60 + rnd.uniform(0, 120):
+            y += 16
+            pts.append((x + rnd.uniform(-8, 8), y))
+        d.line(pts, "#0a0908", 4 - i % 3)
+
+
+@picture(E, "bucket", 80, 80)
+def bucket(d):
+    d.path("M14 30 L66 30 L58 76 L22 76 Z", "#2a2420")
+    d.ellipse(40, 30, 26, 6, "#3a322c")
+    d.ellipse(40, 30, 22, 4, "#0c0a09")
+    d.path("M16 30 Q40 -6 64 30", "none", 1, "#3a322c", 2)
+    d.rect(22, 44, 36, 3, RUST, 0, 0.5)
+
+
+@picture(E, "bones", 120, 40)
+def bones(d):
+    d.line([(10, 30), (70, 22)], "#8a8272", 5)
+    d.circle(8, 30, 5, "#8a8272")
+    d.circle(72, 22, 5, "#8a8272")
+    d.ellipse(96, 24, 14, 12, "#9a9282")
+    d.circle(91, 22, 3, "#141210")
+    d.circle(101, 22, 3, "#141210")
+
+
+# --- Chapter one at night: the road back, the edge of the park -----------------------------------
+
+@picture(E, "sky_night_road", 600, 320)
+def sky_night_road(d):
+    backdrop(d, [(0, "#04050a", 1), (0.6, "#0c0f18", 1), (1, "#161b26", 1)], "#4a5878", 0.3)
+    stars(d, 90, 6, 150)
+    moon(d, 460, 60, 13)
+    d.ridge(178, 70, 8, 16, "#10131a", 0.45)
+    d.ridge(188, 40, 9, 22, "#0a0c11", 0.6)
+    d.fog(160, 36, "#7a88a6", 0.12)
+    d.pines(46, 192, 30, 15, "#060709")
+
+
+@picture(E, "house_on_hill", 200, 120)
+def house_on_hill(d):
+    # The house Darvik keeps seeing: black on its hill, one window lit.
+    d.path("M0 120 Q100 40 200 120 Z", "#07080b")
+    d.rect(66, 42, 70, 36, "#07080b")
+    d.poly([(58, 46), (101, 14), (144, 46)], "#07080b")
+    d.rect(124, 16, 8, 20, "#07080b")
+    d.glow(88, 58, 22, 16, "#f0b060", 0.5)
+    d.rect(84, 54, 9, 10, "#f0b060")
+    d.rect(110, 54, 9, 10, "#1a1a20")
+
+
+# --- Chapter two: the dark park ------------------------------------------------------------------
+
+@picture(E, "sky_dark_park", 600, 320)
+def sky_dark_park(d):
+    # The park after dark: sick green haze between the trunks, trees crowding in.
+    backdrop(d, [(0, "#040605", 1), (0.6, "#0b120d", 1), (1, "#17241a", 1)], SICK, 0.22, "#070907")
+    for x, s in ((40, 120), (110, 90), (190, 140), (300, 100), (380, 130), (470, 96), (560, 126)):
+        bare_tree(d, x, 192, s, x + 1, "#0b110c")
+    d.fog(140, 50, "#7aa070", 0.12)
+    for x, s in ((70, 150), (240, 170), (420, 160), (530, 140)):
+        bare_tree(d, x, 194, s, x + 2, "#060806")
+
+
+@picture(E, "dead_tree", 300, 400)
+def dead_tree(d):
+    bare_tree(d, 150, 400, 390, 41, "#050605")
+
+
+@picture(E, "siren_pole", 80, 400)
+def siren_pole(d):
+    # A warning siren on its mast, the horns turned to the park.
+    d.rect(36, 70, 8, 330, "#0b0c0c")
+    d.rect(20, 60, 40, 14, "#141616")
+    for dx in (-1, 1):
+        d.poly([(40 + dx * 8, 44), (40 + dx * 38, 30), (40 + dx * 38, 70), (40 + dx * 8, 58)], "#121414")
+    d.circle(40, 52, 8, "#1c2020")
+    d.circle(40, 52, 3, SICK, 0.8)
+
+
+@picture(E, "bush_dark", 200, 80)
+def bush_dark(d):
+    rnd = random.Random(3)
+    for _ in range(9):
+        d.circle(rnd.uniform(30, 170), rnd.uniform(40, 70), rnd.uniform(18, 32), "#050705")
+
+
+@picture(E, "branch_near", 400, 200)
+def branch_near(d):
+    # A branch reaching in from above, close to the eye.
+    rnd = random.Random(8)
+    d.line([(0, 20), (120, 50), (240, 40), (330, 80), (400, 70)], "#020302", 14)
+    for x0, y0 in ((80, 40), (180, 46), (280, 60), (360, 74)):
+        pts = [(x0, y0)]
+        for k in range(4):
+            pts.append((x0 + rnd.uniform(-24, 24), y0 + 24 * (k + 1)))
+        d.line(pts, "#020302", 5)
+
+
+@picture(E, "warning_sign", 100, 160)
+def warning_sign(d):
+    # A barrier board across the path, striped so that it needs no words.
+    d.rect(14, 60, 6, 100, "#1a1a18")
+    d.rect(80, 60, 6, 100, "#1a1a18")
+    d.rect(4, 44, 92, 30, "#8a8040", 2)
+    for x in range(-20, 100, 24):
+        d.poly([(x, 74), (x + 12, 74), (x + 34, 44), (x + 22, 44)], "#141412")
+    d.rect(4, 44, 92, 30, "none", 2, 1, "#141412", 3)
+    d.circle(50, 36, 6, SICK, 0.7)
+    d.glow(50, 36, 20, 20, SICK, 0.4)
+
+
+@picture(E, "well_shaft", 600, 120)
+def well_shaft(d):
+    # The near wall of the shaft: stone courses bowing with its curve, damp streaks running down,
+    # fading at the top into the darkness of the backdrop.
+    for row in range(9):
+        y = 12 + row * 12
+        off = (row % 2) * 20
+        for col in range(-1, 16):
+            x = off + col * 40
+            bow = 6 * math.cos((x + 20 - 300) / 300 * math.pi / 2)
+            d.rect(x + 2, y + bow, 36, 10, "#1d1d20" if (row * 3 + col) % 4 else "#232327", 2,
+                   min(1, 0.3 + row * 0.35))
+    for x in (90, 250, 420, 520):
+        d.rect(x, 20, 5, 100, "#0c0f0c", 0, 0.6)
+    d.rect(0, 100, 600, 20, "#0a0a0b")
+
+
+@picture(E, "sky_greenhouse", 600, 320)
+def sky_greenhouse(d):
+    # Inside the glasshouse: the panes dim green against the night, the iron ribs black.
+    backdrop(d, [(0, "#050807", 1), (0.6, "#0c1512", 1), (1, "#152320", 1)], SICK, 0.18, "#070908")
+    for x in range(0, 600, 60):
+        d.rect(x + 4, 20, 52, 168, "#1a2a24", 0, 0.5)
+        d.rect(x + 8, 24, 20, 80, "#2a3c34", 0, 0.2)
+    for x in range(0, 601, 60):
+        d.rect(x - 3, 0, 6, 192, "#050706")
+    for y in (20, 104, 188):
+        d.rect(0, y - 2, 600, 4, "#050706")
+    d.path("M0 20 Q300 -40 600 20 L600 0 L0 0 Z", "#040605")
+    d.fog(120, 70, "#7aa070", 0.1)
+
+
+@picture(E, "planting_table", 300, 120)
+def planting_table(d):
+    # A potting bench with dead plants in their pots.
+    d.rect(0, 50, 300, 10, "#14171a")
+    for x in (10, 280):
+        d.rect(x, 60, 10, 60, "#0d0f10")
+    d.rect(10, 96, 280, 6, "#0d0f10")
+    rnd = random.Random(12)
+    for x in range(30, 280, 46):
+        d.path(f"M{x-14} 24 L{x+14} 24 L{x+10} 50 L{x-10} 50 Z", "#3a2620")
+        for k in range(4):
+            d.line([(x, 26), (x + rnd.uniform(-20, 20), 26 - rnd.uniform(10, 26))], "#1c2418", 2)
+
+
+@picture(E, "hanging_pot", 80, 200)
+def hanging_pot(d):
+    d.line([(40, 0), (40, 140)], "#0c0e0d", 2)
+    d.line([(40, 120), (20, 150)], "#0c0e0d", 1.5)
+    d.line([(40, 120), (60, 150)], "#0c0e0d", 1.5)
+    d.path("M18 150 L62 150 L54 176 L26 176 Z", "#2c1e1a")
+    rnd = random.Random(4)
+    for _ in range(6):
+        x = rnd.uniform(24, 56)
+        d.line([(x, 172), (x + rnd.uniform(-10, 10), 196)], "#141a12", 2)
+
+
+@picture(E, "iron_pillar", 40, 400)
+def iron_pillar(d):
+    d.rect(12, 0, 16, 400, "#030404")
+    d.rect(6, 380, 28, 20, "#030404")
+    for y in range(40, 380, 80):
+        d.rect(10, y, 20, 6, "#0a0c0c")
+
+
+@picture(E, "treeline", 480, 120)
+def treeline(d):
+    # The edge of the woods beside the road: pines over a dark mass of undergrowth.
+    d.pines(16, 120, 116, 44, "#0a0b0e")
+    d.pines(12, 120, 80, 45, "#07080a")
+    rnd = random.Random(46)
+    for _ in range(16):
+        d.ellipse(rnd.uniform(0, 480), 112, rnd.uniform(20, 40), rnd.uniform(10, 20), "#060709")
