@@ -144,7 +144,9 @@ void run(benchmark::State& state, Playing& playing, SDL_Renderer* renderer, SDL_
         scene.draw(*playing.game, kWidth, kHeight);
         SDL_RenderPresent(renderer);
     };
-    for (int i = 0; i < 5; ++i)
+    // Past the scene's first frames, which rasterise its pictures (FirstFrameColdPictures measures
+    // those), and past the frames in which a picture's drawn size still changes.
+    for (int i = 0; i < 30; ++i)
         frame();
     for (auto _ : state)
         frame();

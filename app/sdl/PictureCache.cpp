@@ -27,6 +27,18 @@ int stepUp(float pixels) {
 
 } // namespace
 
+SDL_Rect visibleSource(const SDL_FRect& box, const SDL_FRect& visible, int width, int height) {
+    // The source pixels under the visible part, to the nearest pixel: half a source pixel at most.
+    auto edge = [](float at, float size, int pixels) {
+        return std::clamp(int(std::lround(at / size * float(pixels))), 0, pixels);
+    };
+    int x0 = edge(visible.x - box.x, box.w, width),
+        x1 = std::max(x0 + 1, edge(visible.x + visible.w - box.x, box.w, width));
+    int y0 = edge(visible.y - box.y, box.h, height),
+        y1 = std::max(y0 + 1, edge(visible.y + visible.h - box.y, box.h, height));
+    return {x0, y0, std::min(x1, width) - x0, std::min(y1, height) - y0};
+}
+
 std::pair<int, int> PictureCache::rasterSize(float width, float height, int limit) {
     return {std::min(stepUp(std::abs(width)), limit), std::min(stepUp(std::abs(height)), limit)};
 }
@@ -51,34 +63,109 @@ PictureCache::File& PictureCache::file(std::string_view name) {
     return files_.emplace(std::move(key), std::move(f)).first->second;
 }
 
-SDL_Texture* PictureCache::texture(std::string_view name, float width, float height) {
-    File& f = file(name);
-    if (!f.vector) return f.bitmap.get();
+std::pair<PictureCache::Raster*, std::string> PictureCache::raster(const std::filesystem::path& path,
+                                                                   float width, float height) {
     int limit = kMaxRasterSide;
     if (outputWidth_ > 0) limit = std::min(limit, std::max(outputWidth_, outputHeight_));
     auto [w, h] = rasterSize(width, height, limit);
-    return rasterise(*f.path, w, h);
-}
-
-SDL_Texture* PictureCache::rasterise(const std::filesystem::path& path, int width, int height) {
-    std::string key = fmt::format("{}@{}x{}", path.string(), width, height);
-    if (auto it = rasters_.find(key); it != rasters_.end()) return it->second.get();
-    TexturePtr tex;
+    std::string key = fmt::format("{}@{}x{}", path.string(), w, h);
+    if (auto it = rasters_.find(key); it != rasters_.end()) return {&it->second, std::move(key)};
+    Raster r;
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    // The rasteriser keeps the drawing's own aspect inside the asked size; the texture is then
+    // The rasteriser keeps the drawing's own aspect inside the asked size; the picture is then
     // stretched to the drawn box, which is the aspect a picture is made for.
-    SurfacePtr surface(rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr);
+    SurfacePtr surface(rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr);
     if (rw) SDL_RWclose(rw);
-    if (surface) tex.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-    if (tex) {
-        SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
-        // Long strips (floors, fog, skies) are stretched past their raster: smoothly, not in blocks.
-        SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
-    } else {
+    if (surface) r.surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!r.surface)
         log().warn(fmt::format("picture {} does not load ({}): drawing a placeholder", path.string(),
                                SDL_GetError()));
+    return {&rasters_.emplace(key, std::move(r)).first->second, key};
+}
+
+SDL_Texture* PictureCache::texture(std::string_view name, float width, float height) {
+    File& f = file(name);
+    if (!f.vector) return f.bitmap.get();
+    Raster& r = *raster(*f.path, width, height).first;
+    if (!r.texture && r.surface) {
+        r.texture.reset(SDL_CreateTextureFromSurface(renderer_, r.surface.get()));
+        if (r.texture) {
+            SDL_SetTextureBlendMode(r.texture.get(), SDL_BLENDMODE_BLEND);
+            // Long strips (floors, fog, skies) are stretched past their raster: smoothly, not in blocks.
+            SDL_SetTextureScaleMode(r.texture.get(), SDL_ScaleModeLinear);
+        }
+        // A GPU's renderer has its own copy; a failed texture is not tried again.
+        if (!software_ || !r.texture) r.surface.reset();
     }
-    return rasters_.emplace(std::move(key), std::move(tex)).first->second.get();
+    return r.texture.get();
+}
+
+std::optional<PlacedPicture> PictureCache::scaled(std::string_view name, const SDL_FRect& box, int flip,
+                                                  std::uint64_t drawer) {
+    // Larger than this many pixels (four screens of 1280 x 720) only the part of a picture on the
+    // screen is kept.
+    constexpr long kMaxPixels = 4L * 1280 * 720;
+    if (!software_) return std::nullopt;
+    File& f = file(name);
+    if (!f.vector) return std::nullopt;
+    auto [r, rasterKey] = raster(*f.path, box.w, box.h);
+    if (!r->surface) return std::nullopt;
+    const int x = int(std::lround(box.x)), y = int(std::lround(box.y));
+    SDL_Rect whole{x, y, int(std::lround(box.x + box.w)) - x, int(std::lround(box.y + box.h)) - y};
+    if (whole.w <= 0 || whole.h <= 0) return PlacedPicture{};
+    SDL_Rect shown = whole, source{0, 0, r->surface->w, r->surface->h};
+    if (long(whole.w) * whole.h > kMaxPixels) {
+        SDL_Rect screen{0, 0, outputWidth_, outputHeight_};
+        if (flip != 0) return std::nullopt;
+        if (!SDL_IntersectRect(&whole, &screen, &shown)) return PlacedPicture{};
+        source = visibleSource(box, SDL_FRect{float(shown.x), float(shown.y), float(shown.w), float(shown.h)},
+                               r->surface->w, r->surface->h);
+    }
+    std::string key = fmt::format("{}:{}x{}:{},{},{}x{}:{}", rasterKey, shown.w, shown.h, source.x, source.y,
+                                  source.w, source.h, flip);
+    // A picture whose size changes from frame to frame (a camera's zoom, a large one's visible part as
+    // the camera moves) is stretched as it is drawn until it has held for a few frames.
+    constexpr std::uint64_t kSteadyFrames = 8;
+    auto [at, first] = sizings_.try_emplace(drawer);
+    Sizing& sizing = at->second;
+    if (first || sizing.key != key) sizing = {key, !first, frame_, frame_};
+    sizing.lastAsked = frame_;
+    auto it = scaled_.find(key);
+    if (it == scaled_.end()) {
+        if (sizing.changed && frame_ - sizing.since < kSteadyFrames) return std::nullopt;
+        SurfacePtr stretched(
+            SDL_CreateRGBSurfaceWithFormat(0, shown.w, shown.h, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!stretched || SDL_SoftStretchLinear(r->surface.get(), &source, stretched.get(), nullptr) != 0)
+            return std::nullopt;
+        Scaled s;
+        PremultipliedPicture& p = s.picture;
+        p.width = shown.w;
+        p.height = shown.h;
+        p.pixels.resize(std::size_t(p.width) * std::size_t(p.height));
+        SDL_PremultiplyAlpha(p.width, p.height, SDL_PIXELFORMAT_ARGB8888, stretched->pixels, stretched->pitch,
+                             SDL_PIXELFORMAT_ARGB8888, p.pixels.data(), p.width * 4);
+        if (flip & SDL_FLIP_HORIZONTAL)
+            for (int row = 0; row < p.height; ++row)
+                std::reverse(p.pixels.begin() + std::ptrdiff_t(row) * p.width,
+                             p.pixels.begin() + std::ptrdiff_t(row + 1) * p.width);
+        if (flip & SDL_FLIP_VERTICAL)
+            for (int row = 0; row < p.height / 2; ++row)
+                std::swap_ranges(p.pixels.begin() + std::ptrdiff_t(row) * p.width,
+                                 p.pixels.begin() + std::ptrdiff_t(row + 1) * p.width,
+                                 p.pixels.begin() + std::ptrdiff_t(p.height - 1 - row) * p.width);
+        p.measure();
+        it = scaled_.emplace(std::move(key), std::move(s)).first;
+    }
+    it->second.lastUsed = frame_;
+    return PlacedPicture{&it->second.picture, shown.x, shown.y};
+}
+
+void PictureCache::endFrame() {
+    // A second and a half: long enough for a picture that blinks, short enough for a camera's zoom.
+    constexpr std::uint64_t kKeepFrames = 90;
+    ++frame_;
+    std::erase_if(scaled_, [&](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
+    std::erase_if(sizings_, [&](const auto& kv) { return frame_ - kv.second.lastAsked > kKeepFrames; });
 }
 
 const FigureRig* PictureCache::figure(std::string_view objectName) {
@@ -103,6 +190,7 @@ void PictureCache::setOutputSize(int width, int height) {
     outputWidth_ = width;
     outputHeight_ = height;
     rasters_.clear();
+    scaled_.clear();
 }
 
 } // namespace umbra::sdl

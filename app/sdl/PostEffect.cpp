@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 #include <vector>
 
 namespace umbra::sdl {
@@ -55,35 +54,45 @@ void PostEffect::prepare(Uint8 alpha, int width, int height) {
                 t * t * (3 - 2 * t) * kVignetteDarkest * strength;
         }
     }
-    // A fixed seed: the grain is part of the look, and screenshots must repeat.
-    std::mt19937 rng(20261222);
-    std::uniform_real_distribution<float> unit(0, 1);
+    // A fixed seed: the grain is part of the look, and screenshots must repeat. A small xorshift
+    // generator: four full-screen layers take millions of draws before the first frame.
+    std::uint32_t state = 20261222;
+    auto unit = [&state] {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return float(state >> 8) / float(1 << 24);
+    };
     for (auto& layer : layers_) {
         layer.width = width;
         layer.height = height;
         layer.pixels.resize(vignette.size());
         for (std::size_t i = 0; i < vignette.size(); ++i) {
             // Grain (grey, its own alpha) over the black vignette.
-            float grain = unit(rng) < kGrainShare ? kGrainAlpha * strength : 0;
-            float grey = unit(rng);
+            float grain = unit() < kGrainShare ? kGrainAlpha * strength : 0;
+            float grey = unit();
             float a = grain + vignette[i] * (1 - grain);
-            float v = a > 0 ? grey * grain / a : 0;
-            layer.pixels[i] = (Uint32(std::lround(a * 255)) << 24) | Uint32(std::lround(v * 255));
+            // Premultiplied: the grey's share is grey * grain whatever the vignette under it.
+            auto v = std::uint32_t(std::lround(grey * grain * 255));
+            layer.pixels[i] = (std::uint32_t(std::lround(a * 255)) << 24) | (v << 16) | (v << 8) | v;
         }
+        layer.measure();
     }
 }
 
 SDL_Texture* PostEffect::texture(std::size_t index) {
     TexturePtr& t = textures_[index];
     if (t) return t.get();
-    const GreyLayer& layer = layers_[index];
+    const PremultipliedPicture& layer = layers_[index];
     t.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, layer.width,
                               layer.height));
     if (!t) return nullptr;
+    // Textures take their colours as they are, not multiplied by the alpha.
     std::vector<Uint32> pixels(layer.pixels.size());
     for (std::size_t i = 0; i < pixels.size(); ++i) {
-        Uint32 c = layer.pixels[i] & 0xff;
-        pixels[i] = (layer.pixels[i] & 0xff000000u) | (c << 16) | (c << 8) | c;
+        Uint32 a = layer.pixels[i] >> 24,
+               c = a ? std::min<Uint32>(255, (layer.pixels[i] & 0xff) * 255 / a) : 0;
+        pixels[i] = (a << 24) | (c << 16) | (c << 8) | c;
     }
     SDL_UpdateTexture(t.get(), nullptr, pixels.data(), layer.width * int(sizeof(Uint32)));
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
@@ -95,7 +104,7 @@ void PostEffect::apply(float strength, int width, int height, std::uint64_t fram
     prepare(Uint8(std::lround(std::clamp(strength, 0.0f, 1.0f) * 255)), width, height);
     // The grain changes every frame; the same frame always shows the same layer.
     const std::size_t index = std::size_t(frame % kLayers);
-    if (target && SDL_RenderFlush(renderer_) == 0 && blendGreyLayer(target, layers_[index])) return;
+    if (target && SDL_RenderFlush(renderer_) == 0 && blendPicture(target, layers_[index], 0, 0)) return;
     if (SDL_Texture* layer = texture(index)) SDL_RenderCopy(renderer_, layer, nullptr, nullptr);
 }
 

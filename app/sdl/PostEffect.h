@@ -35,7 +35,7 @@ private:
     SDL_Texture* texture(std::size_t layer);
 
     SDL_Renderer* renderer_;
-    std::array<GreyLayer, kLayers> layers_;
+    std::array<PremultipliedPicture, kLayers> layers_;
     std::array<TexturePtr, kLayers> textures_;
     int width_ = 0, height_ = 0;
     Uint8 alpha_ = 0;

@@ -87,14 +87,8 @@ void copyPicture(SDL_Renderer* r, SDL_Texture* t, const SDL_FRect& box, double a
     float x0 = std::max(box.x, 0.0f), y0 = std::max(box.y, 0.0f);
     float x1 = std::min(box.x + box.w, float(ow)), y1 = std::min(box.y + box.h, float(oh));
     if (x1 <= x0 || y1 <= y0 || box.w <= 0 || box.h <= 0) return;
-    // The source pixels under the visible part, to the nearest pixel: half a source pixel at most.
-    auto edge = [](float at, float size, int pixels) {
-        return std::clamp(int(std::lround(at / size * float(pixels))), 0, pixels);
-    };
-    int sx0 = edge(x0 - box.x, box.w, tw), sx1 = std::max(sx0 + 1, edge(x1 - box.x, box.w, tw));
-    int sy0 = edge(y0 - box.y, box.h, th), sy1 = std::max(sy0 + 1, edge(y1 - box.y, box.h, th));
-    SDL_Rect src{sx0, sy0, std::min(sx1, tw) - sx0, std::min(sy1, th) - sy0};
     SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    SDL_Rect src = visibleSource(box, dst, tw, th);
     SDL_RenderCopyF(r, t, &src, &dst);
 }
 
@@ -124,6 +118,7 @@ void SceneRenderer::draw(Game& game, int width, int height, const InputMarks& ma
     if (!notice_.empty()) drawNotice(float(width), float(height));
     text_.endFrame();
     fills_.endFrame();
+    pictures_.endFrame();
 }
 
 void SceneRenderer::worldLabel(const std::string& text, SDL_FPoint centre, float height) {
@@ -188,18 +183,21 @@ void SceneRenderer::drawSprite(const GameObject& o, const WorldView& view, const
     const bool upright = o.transform().rotation() == 0;
     SDL_FRect box{std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y),
                   std::abs(corners[2].x - corners[0].x), std::abs(corners[2].y - corners[0].y)};
-    if (SDL_Texture* t = s.picture.empty() ? nullptr : pictures_.texture(s.picture, box.w, box.h)) {
+    if (!s.picture.empty()) {
         SDL_Color tint = toSdl(s.color);
-        if (!upright) {
-            texturedQuad(renderer_, t, corners, tint);
-            return;
-        }
         Vec3 scale = o.transform().lossyScale();
         int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-        SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(t, tint.a);
-        copyPicture(renderer_, t, box, 0, flip);
-        return;
+        if (upright && blendPictureInto(o, s.picture, box, tint, flip)) return;
+        if (SDL_Texture* t = pictures_.texture(s.picture, box.w, box.h)) {
+            if (!upright) {
+                texturedQuad(renderer_, t, corners, tint);
+                return;
+            }
+            SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(t, tint.a);
+            copyPicture(renderer_, t, box, 0, flip);
+            return;
+        }
     }
     Color c = s.color.clamped();
     SDL_Color fill = toSdl({c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, c.a});
@@ -211,6 +209,16 @@ void SceneRenderer::drawSprite(const GameObject& o, const WorldView& view, const
         outlinePolygon(renderer_, corners, toSdl(c));
     }
     worldLabel(label, project(m, view, 0, 0), view.height);
+}
+
+bool SceneRenderer::blendPictureInto(const GameObject& o, const std::string& name, const SDL_FRect& box,
+                                     SDL_Color tint, int flip) {
+    if (tint.a == 0) return true;
+    if (!target_) return false;
+    auto placed = pictures_.scaled(name, box, flip, o.serial());
+    if (!placed) return false;
+    return !placed->picture || (SDL_RenderFlush(renderer_) == 0 &&
+                                blendPicture(target_, *placed->picture, placed->x, placed->y, tint));
 }
 
 void SceneRenderer::drawFigure(const GameObject& o, const WorldView& view, const std::string& label) {
@@ -279,16 +287,17 @@ void SceneRenderer::drawElement(const GameObject& o, const CanvasMapping& mappin
         const std::string picture = control ? statePicture(*control, image->picture) : image->picture;
         Color colour = image->color.clamped();
         SDL_Color c = toSdl(colour * tint);
-        SDL_Texture* t = picture.empty() ? nullptr : pictures_.texture(picture, rect.w, rect.h);
         // A held control shows its pressed picture ("ui/pause_pressed") where it has one.
-        if (SDL_Texture* held = t && look == ControlLook::Pressed
-                                    ? pictures_.texture(picture + "_pressed", rect.w, rect.h)
-                                    : nullptr) {
-            t = held;
+        std::string shown = picture;
+        if (!shown.empty() && look == ControlLook::Pressed && pictures_.has(shown + "_pressed")) {
+            shown += "_pressed";
             c = toSdl(colour);
         }
-        if (!t && look == ControlLook::Hovered) c = toSdl(lighter(colour));
-        if (t) {
+        const bool blended = !shown.empty() && angle == 0 && blendPictureInto(o, shown, rect, c, flip);
+        SDL_Texture* t = blended || shown.empty() ? nullptr : pictures_.texture(shown, rect.w, rect.h);
+        if (!blended && !t && look == ControlLook::Hovered) c = toSdl(lighter(colour));
+        if (blended) {
+        } else if (t) {
             SDL_SetTextureColorMod(t, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(t, c.a);
             copyPicture(renderer_, t, rect, angle, flip);
@@ -315,7 +324,7 @@ void SceneRenderer::drawElement(const GameObject& o, const CanvasMapping& mappin
             }
             fillQuad(renderer_, q, c);
         }
-        if (!picture.empty() && !t) {
+        if (!shown.empty() && !blended && !t) {
             // A named picture that is not there: mark the place and say what belongs in it.
             outlineRect(renderer_, rect, SDL_Color{255, 255, 255, Uint8(c.a / 2)}, 1);
             int pixels = std::clamp(int(rect.h / 5), 9, 18);

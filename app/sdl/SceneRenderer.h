@@ -36,6 +36,7 @@ public:
     void setSoftwareTarget(SDL_Surface* surface) {
         target_ = surface;
         fills_.setTarget(surface);
+        pictures_.setSoftware(blendsInto(surface));
     }
     // A message of the window's own drawn over the game in every frame until it is cleared (empty).
     void setNotice(std::string text) { notice_ = std::move(text); }
@@ -50,6 +51,9 @@ private:
     void drawGuiLabels(Game& game, float height);
     void worldLabel(const std::string& text, SDL_FPoint centre, float height);
     void drawNotice(float width, float height);
+    // Draws an upright picture by blending it into the software target; false where that cannot be.
+    bool blendPictureInto(const GameObject& o, const std::string& name, const SDL_FRect& box, SDL_Color tint,
+                          int flip);
 
     SDL_Renderer* renderer_;
     TextRenderer text_;

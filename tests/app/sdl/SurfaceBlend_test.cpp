@@ -38,10 +38,59 @@ TEST(SurfaceBlend, BlendsEveryChannelAsSdlsBlendModeAndStaysInsideTheRectAndTheS
     }
 }
 
-TEST(SurfaceBlend, RefusesSurfacesThatAreNot32Bit) {
+// A row of clear, opaque and translucent runs, premultiplied, blended at an offset that cuts it on
+// both sides, untinted and tinted, against SDL's own blit of the same picture straight.
+TEST(SurfaceBlend, BlendsAPremultipliedPictureAsSdlBlitsItStraight) {
+    constexpr int kWidth = 44;
+    auto straight = [](int x) -> SDL_Color {
+        if (x < 18) return {0, 0, 0, 0};
+        if (x < 36) return {200, 90, 30, 255};
+        return {40, 250, 120, Uint8(30 + x * 5)};
+    };
+    PremultipliedPicture picture;
+    picture.width = kWidth;
+    picture.height = 2;
+    SurfacePtr source(SDL_CreateRGBSurfaceWithFormat(0, kWidth, 2, 32, SDL_PIXELFORMAT_ARGB8888));
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            SDL_Color c = straight(x);
+            auto times = [&](Uint8 v) { return Uint32(std::lround(v * c.a / 255.0)); };
+            picture.pixels.push_back((Uint32(c.a) << 24) | (times(c.r) << 16) | (times(c.g) << 8) |
+                                     times(c.b));
+            static_cast<Uint32*>(source->pixels)[y * source->pitch / 4 + x] =
+                SDL_MapRGBA(source->format, c.r, c.g, c.b, c.a);
+        }
+    picture.measure();
+    ASSERT_FALSE(picture.opaque);
+    for (SDL_Color tint : {SDL_Color{255, 255, 255, 255}, SDL_Color{255, 128, 64, 200}}) {
+        SCOPED_TRACE(int(tint.a));
+        SurfacePtr ours(SDL_CreateRGBSurfaceWithFormat(0, 40, 4, 32, SDL_PIXELFORMAT_RGB888));
+        SDL_FillRect(ours.get(), nullptr, SDL_MapRGB(ours->format, 10, 60, 220));
+        SurfacePtr sdls(SDL_ConvertSurface(ours.get(), ours->format, 0));
+        ASSERT_TRUE(blendPicture(ours.get(), picture, -3, 1, tint));
+        SDL_SetSurfaceColorMod(source.get(), tint.r, tint.g, tint.b);
+        SDL_SetSurfaceAlphaMod(source.get(), tint.a);
+        SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_BLEND);
+        SDL_Rect at{-3, 1, kWidth, 2};
+        SDL_BlitSurface(source.get(), nullptr, sdls.get(), &at);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 40; ++x) {
+                Uint32 a = static_cast<Uint32*>(ours->pixels)[y * ours->pitch / 4 + x];
+                Uint32 b = static_cast<Uint32*>(sdls->pixels)[y * sdls->pitch / 4 + x];
+                for (int shift : {0, 8, 16})
+                    EXPECT_NEAR(int((a >> shift) & 0xff), int((b >> shift) & 0xff), 2) << x << "," << y;
+            }
+    }
+}
+
+TEST(SurfaceBlend, RefusesSurfacesItCannotBlendInto) {
     SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 16, SDL_PIXELFORMAT_RGB565));
     EXPECT_FALSE(blendOver(s.get(), {0, 0, 4, 4}, {1, 2, 3, 4}));
     EXPECT_FALSE(blendOver(nullptr, {0, 0, 4, 4}, {1, 2, 3, 4}));
+    PremultipliedPicture picture;
+    SurfacePtr abgr(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ABGR8888));
+    EXPECT_FALSE(blendPicture(s.get(), picture, 0, 0));
+    EXPECT_FALSE(blendPicture(abgr.get(), picture, 0, 0)) << "red and blue in other bytes";
 }
 
 } // namespace
