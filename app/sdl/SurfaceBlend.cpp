@@ -1,8 +1,5 @@
 #include "app/sdl/SurfaceBlend.h"
 
-// The vector helpers never leave this file: their calling convention does not matter.
-#pragma GCC diagnostic ignored "-Wpsabi"
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -16,11 +13,11 @@ constexpr int kLanes = 8;
 using Pixels = std::uint32_t __attribute__((vector_size(kLanes * sizeof(std::uint32_t))));
 using Halves = std::uint16_t __attribute__((vector_size(kLanes * sizeof(std::uint32_t))));
 
-Pixels splat(std::uint32_t v) {
+[[gnu::always_inline]] inline Pixels splat(std::uint32_t v) {
     return Pixels{} + v;
 }
 
-Halves lanes(std::uint16_t v) {
+[[gnu::always_inline]] inline Halves lanes(std::uint16_t v) {
     return Halves{} + v;
 }
 
@@ -28,7 +25,8 @@ Halves lanes(std::uint16_t v) {
 // 255 rounded: the channels of even bytes in the low halves of the 16-bit lanes, those of odd bytes
 // in the high ones. v * f + a * 255 + 128 stays below 65536, and (v + (v >> 8)) >> 8 is v / 255
 // rounded.
-Pixels scaleBytes(Pixels value, Pixels factor, Halves evenAdd = lanes(0), Halves oddAdd = lanes(0)) {
+[[gnu::always_inline]] inline Pixels scaleBytes(Pixels value, Pixels factor, Halves evenAdd = lanes(0),
+                                                Halves oddAdd = lanes(0)) {
     const Halves v = Halves(value), f = Halves(factor), low = lanes(0xff), half = lanes(128);
     Halves even = (v & low) * (f & low) + evenAdd + half;
     Halves odd = (v >> 8) * (f >> 8) + oddAdd + half;
@@ -38,7 +36,7 @@ Pixels scaleBytes(Pixels value, Pixels factor, Halves evenAdd = lanes(0), Halves
 }
 
 // The alpha byte of each pixel in all four of its bytes.
-Pixels alphaBytes(Pixels p) {
+[[gnu::always_inline]] inline Pixels alphaBytes(Pixels p) {
     Pixels a = p >> 24;
     return a | (a << 8) | (a << 16) | (a << 24);
 }
@@ -49,7 +47,7 @@ std::uint8_t* rowOf(SDL_Surface* surface, int y, int x) {
 }
 
 // `count` pixels, 1 to 4, into the first lanes; a whole vector is one plain load or store.
-Pixels load(const void* at, int count) {
+[[gnu::always_inline]] inline Pixels load(const void* at, int count) {
     Pixels p = splat(0);
     if (count == kLanes)
         std::memcpy(&p, at, sizeof p);
@@ -60,7 +58,7 @@ Pixels load(const void* at, int count) {
     return p;
 }
 
-void store(void* at, Pixels p, int count) {
+[[gnu::always_inline]] inline void store(void* at, Pixels p, int count) {
     if (count == kLanes)
         std::memcpy(at, &p, sizeof p);
     else
@@ -79,7 +77,7 @@ void unlock(SDL_Surface* surface) {
 }
 
 // Premultiplied source over the destination: s + d * (255 - s.a) / 255, per byte.
-Pixels over(Pixels destination, Pixels source) {
+[[gnu::always_inline]] inline Pixels over(Pixels destination, Pixels source) {
     return source + scaleBytes(destination, ~alphaBytes(source));
 }
 
