@@ -345,17 +345,20 @@ def level5_boat(d):
     d.glow(450, 24, 30, 16, L5, 0.7)
 
 
-@picture(E, "level5_sea", 1200, 16)
+@picture(E, "level5_sea", 1200, 60)
 def level5_sea(d):
-    d.rect(0, 0, 1200, 16, d.linear([(0, "#2c4058", 1), (1, "#0a1018", 1)]))
-    d.line([(x, 3 + (2 if (x // 60) % 2 else 0)) for x in range(0, 1201, 60)], L5, 1, 0.5)
+    d.rect(0, 0, 1200, 60, d.linear([(0, "#2c4058", 1), (1, "#0a1018", 1)]))
+    for y, a in ((8, 0.5), (22, 0.3), (40, 0.2)):
+        d.line([(x, y + (4 if (x // 60) % 2 else 0)) for x in range(0, 1201, 60)], L5, 2, a)
 
 
-@picture(E, "level5_sky", 1000, 100)
+@picture(E, "level5_sky", 1200, 400)
 def level5_sky(d):
-    d.rect(0, 0, 1000, 100, d.linear([(0, "#0a0e18", 1), (0.6, "#2a3650", 1), (1, "#5c6e8a", 1)]))
-    d.glow(640, 96, 260, 40, "#e8c8a0", 0.45)
-    d.fog(60, 30, FOG, 0.2)
+    d.rect(0, 0, 1200, 400, d.linear([(0, "#0a0e18", 1), (0.45, "#1a2236", 1), (0.8, "#3c4a66", 1),
+                                       (1, "#6a6e82", 1)]))
+    d.glow(460, 400, 420, 150, "#e8c8a0", 0.5)
+    d.glow(460, 400, 140, 50, "#fff0d8", 0.6)
+    d.fog(240, 120, FOG, 0.16)
 
 
 # The interface of episode one: menus, the power board and stone panel of level four.
@@ -624,7 +627,7 @@ def branches_near(d, seed):
                 d.ellipse(px + math.cos(a) * 10, py + math.sin(a) * 10, 9, 4, INK)
 
 
-@picture(E, "level1_ground", 800, 160)
+@picture(E, "level1_ground", 812, 280)
 def level1_ground(d):
     ground_strip(d, "#3a4a46", "#161c1c", 1)
 
@@ -714,7 +717,7 @@ def lantern(d, accent):
     d.line([(w * 0.55, h * 0.36), (w * 0.69, h * 0.36)], INK, w * 0.03)
 
 
-@picture(E, "level2_ground", 800, 160)
+@picture(E, "level2_ground", 812, 280)
 def level2_ground(d):
     ground_strip(d, "#4a4a30", "#1a1c14", 12)
 
@@ -744,7 +747,7 @@ def level2_branches_near(d):
     branches_near(d, 15)
 
 
-@picture(E, "between_ground", 800, 160)
+@picture(E, "between_ground", 812, 280)
 def between_ground(d):
     ground_strip(d, "#55605c", "#252b2c", 21, False)
 
@@ -905,13 +908,13 @@ def level4_chains(d):
     d.rect(0, 0, 200, 14, INK)
 
 
-@picture(E, "level4_chasm", 520, 120)
+@picture(E, "level4_chasm", 524, 200)
 def level4_chasm(d):
     # The gap the bridge crosses: rock lips on both sides, nothing below but violet mist.
-    d.rect(0, 0, 520, 120, d.linear([(0, "#06050a", 1), (1, "#000000", 1)]))
-    d.glow(260, 70, 220, 34, L4, 0.18)
-    d.poly([(0, 0), (26, 0), (16, 60), (24, 120), (0, 120)], "#17141f")
-    d.poly([(520, 0), (494, 0), (504, 50), (496, 120), (520, 120)], "#17141f")
+    d.rect(0, 0, 524, 200, d.linear([(0, "#06050a", 1), (1, "#000000", 1)]))
+    d.glow(262, 110, 220, 50, L4, 0.18)
+    d.poly([(0, 0), (26, 0), (16, 90), (24, 200), (0, 200)], "#17141f")
+    d.poly([(524, 0), (498, 0), (508, 80), (500, 200), (524, 200)], "#17141f")
 
 
 @picture(E, "level4_bridge_post", 60, 200)
@@ -1030,3 +1033,34 @@ def level4_fuse_box(d):
         d.poly([(60 + k * 30, 330), (76 + k * 30, 330), (66 + k * 30, 346), (50 + k * 30, 346)],
                ACCENT["building"] if k % 2 else INK, 0.7)
     d.glow(230, 180, 180, 140, L4, 0.12)
+
+
+@picture(E, "level5_far_coast", 1600, 300)
+def level5_far_coast(d):
+    # The far shore at dawn: low mountains against the light, mist lying on the water before them.
+    d.ridge(200, 100, 51, 40, "#2e3648", 0.5)
+    d.ridge(260, 55, 53, 60, "#1a2030", 0.6)
+    d.fog(225, 100, "#c8c0b8", 0.25)
+
+
+@picture(E, "level5_sea_stack", 300, 400)
+def level5_sea_stack(d):
+    # A pillar of rock standing out of the sea, a dead tree clinging to its top.
+    d.poly([(40, 400), (70, 220), (60, 120), (110, 60), (170, 70), (220, 140), (210, 260), (250, 400)], "#0b0e14")
+    d.poly([(110, 60), (170, 70), (150, 140), (100, 120)], "#2a3448", 0.5)
+    d.line([(140, 66), (146, 20), (130, 0)], "#0b0e14", 6)
+    d.line([(145, 30), (175, 12)], "#0b0e14", 4)
+    d.rect(0, 380, 300, 20, "#1a2638", 0, 0.6)
+
+
+@picture(E, "level5_waves_near", 800, 100)
+def level5_waves_near(d):
+    # Dark crests before the boat, lit along their tops by the dawn.
+    import math
+    pts = [(0, 100)]
+    for i in range(81):
+        x = 800 * i / 80
+        pts.append((x, 40 + math.sin(i * 0.9) * 12 + math.sin(i * 0.37) * 10))
+    pts.append((800, 100))
+    d.poly(pts, "#070a10")
+    d.line(pts[1:-1], L5, 2.5, 0.45)
