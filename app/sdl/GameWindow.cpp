@@ -79,6 +79,7 @@ int run(Game& game, SDL_Window* window, WindowSettings& settings, const PlayOpti
     InputRouter input(game);
     FramePacer pacer;
     double played = 0;
+    bool shown = false;
     bool controllers = false;
 
     while (!input.closeRequested() && !game.quitRequested()) {
@@ -110,10 +111,12 @@ int run(Game& game, SDL_Window* window, WindowSettings& settings, const PlayOpti
         SDL_RenderPresent(renderer);
         // Controllers are looked for once the first frame shows: SDL reports each one found then (and
         // each one plugged in later) as an added device.
-        if (!controllers) {
-            controllers = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+        if (!shown) {
+            shown = true;
             // A measured run says when the window first showed the game.
             if (options.quitAfter) out << "first frame presented" << std::endl;
+            controllers = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+            keepScreenAwake();
         }
 
         if (options.shotAfter && played >= *options.shotAfter) {

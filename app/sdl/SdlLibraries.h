@@ -16,4 +16,8 @@ private:
     bool video_;
 };
 
+// SDL keeps a screen saver away while it plays unless told otherwise; the window starts without that
+// (it can cost the first frame a session bus) and asks for it here once the game shows.
+void keepScreenAwake();
+
 } // namespace umbra::sdl
