@@ -60,6 +60,9 @@ std::string checkFigure(const GameObject& o, const SkeletonAnimation& skeleton, 
     } catch (const std::runtime_error& e) {
         return e.what();
     }
+    if (!rig.shownBy.empty() && !o.findChild(rig.shownBy))
+        return fmt::format("{} is shown by a child \"{}\" that it does not have", file->string(),
+                           rig.shownBy);
     for (const auto& [clip, seconds] : skeleton.clips)
         if (!rig.clips.count(clip))
             return fmt::format("clip \"{}\" has no motion in {}", clip, file->string());

@@ -70,11 +70,26 @@ private:
     float widen_;
 };
 
-void drawPerson(const Painter& p, const Pose& pose, SDL_Color body, SDL_Color shade, SDL_Color eye) {
+// A hood around the head: a rounded cowl folded behind, the face a hollow in it.
+void drawHood(const Painter& p, Vec2 head, float tilt, float size, SDL_Color body, SDL_Color shade) {
+    Vec2 up1 = up(tilt), fwd{up1.y, -up1.x};
+    std::array<Vec2, 8> cowl;
+    for (std::size_t i = 0; i < 7; ++i) {
+        float a = (-100 + 200 * float(i) / 6) * kDegrees; // from the chin round the front and top
+        cowl[i] = head + fwd * (std::cos(a) * 0.1f * size) + up1 * (std::sin(a) * 0.11f * size);
+    }
+    cowl[7] = head - fwd * (0.12f * size) + up1 * (0.03f * size); // the fold behind
+    p.polygon(cowl, body);
+    p.joint(head + fwd * (0.035f * size) - up1 * (0.005f * size), 0.06f * size, shade);
+}
+
+void drawPerson(const Painter& p, const FigureRig& rig, const Pose& pose, SDL_Color body, SDL_Color shade,
+                SDL_Color eye) {
+    const float size = rig.head;
     Vec2 hip{0, 0.5f - pose.hipDrop};
     Vec2 torso = up(pose.lean);
     Vec2 shoulder = hip + torso * 0.3f;
-    Vec2 head = shoulder + up(pose.lean + pose.head) * 0.12f;
+    Vec2 head = shoulder + up(pose.lean + pose.head) * (0.04f + 0.08f * size);
     auto leg = [&](int i, SDL_Color c) {
         Vec2 knee = hip + down(pose.hip[i]) * 0.25f;
         float shin = pose.hip[i] - pose.knee[i];
@@ -84,27 +99,77 @@ void drawPerson(const Painter& p, const Pose& pose, SDL_Color body, SDL_Color sh
         p.limb(knee, ankle, 0.08f, c);
         p.limb(ankle, ankle + up(shin + 90) * 0.08f, 0.05f, c);
     };
+    // A robe's sleeves hang wider than a coat's.
+    const float sleeve = rig.robe ? 1.5f : 1;
     auto arm = [&](int i, SDL_Color c) {
         Vec2 elbow = shoulder + down(pose.shoulder[i] + pose.lean) * 0.16f;
         Vec2 hand = elbow + down(pose.shoulder[i] + pose.lean + pose.elbow[i]) * 0.16f;
-        p.joint(shoulder, 0.045f, c);
-        p.limb(shoulder, elbow, 0.07f, c);
-        p.limb(elbow, hand, 0.06f, c);
+        p.joint(shoulder, 0.045f * sleeve, c);
+        p.limb(shoulder, elbow, 0.07f * sleeve, c);
+        p.limb(elbow, hand, 0.06f * sleeve, c);
         p.joint(hand, 0.035f, c);
     };
-    arm(1, shade);
-    leg(1, shade);
-    // The coat: shoulders to a hem a little below the hip, its tail a touch behind.
     Vec2 side{torso.y, -torso.x};
-    p.polygon(std::array<Vec2, 5>{shoulder + side * 0.09f, hip + side * 0.1f + torso * -0.12f,
-                                  hip - side * 0.12f + torso * -0.15f, shoulder - side * 0.09f,
-                                  shoulder + torso * 0.03f},
-              body);
-    leg(0, body);
-    p.limb(shoulder, head, 0.06f, body); // the neck
-    p.joint(head, 0.08f, body);
-    p.joint(head + up(pose.lean + pose.head + 70) * 0.045f + up(pose.lean + pose.head) * 0.01f, 0.012f, eye);
+    arm(1, shade);
+    if (rig.robe) {
+        // Shoulders to the ground, the hem swaying a little behind the figure.
+        float sway = 0.025f * std::sin(pose.wave * 6.2831853f);
+        float hem = std::max(0.02f, hip.y - 0.48f);
+        p.polygon(std::array<Vec2, 6>{shoulder + side * 0.1f, Vec2{0.2f + sway, hem},
+                                      Vec2{0.02f + sway, hem - 0.02f}, Vec2{-0.24f + sway * 1.5f, hem},
+                                      shoulder - side * 0.11f, shoulder + torso * 0.04f},
+                  body);
+        drawHood(p, head, pose.lean + pose.head, size, body, shade);
+    } else {
+        leg(1, shade);
+        // The coat: shoulders to a hem a little below the hip, its tail a touch behind.
+        p.polygon(std::array<Vec2, 5>{shoulder + side * 0.09f, hip + side * 0.1f + torso * -0.12f,
+                                      hip - side * 0.12f + torso * -0.15f, shoulder - side * 0.09f,
+                                      shoulder + torso * 0.03f},
+                  body);
+        leg(0, body);
+        p.limb(shoulder, head, 0.06f, body); // the neck
+        p.joint(head, 0.08f * size, body);
+    }
+    Vec2 face = up(pose.lean + pose.head + 70) * (0.045f * size) + up(pose.lean + pose.head) * 0.01f;
+    p.joint(head + face, 0.012f * size, eye);
     arm(0, body);
+}
+
+// A shapeless mass of dark on a crown of tendrils, its eyes glowing out of it.
+void drawCreature(const Painter& p, const FigureRig& rig, const Pose& pose, SDL_Color body, SDL_Color shade,
+                  SDL_Color eye) {
+    constexpr float kTau = 6.2831853f;
+    const Vec2 centre{0, 0.5f};
+    const float radius = 0.3f * pose.extend;
+    // The tendrils first, reaching down and out to the ground, rippling one after another.
+    for (int i = 0; i < 6; ++i) {
+        float f = float(i) / 5; // back to front
+        float ripple = std::sin((pose.wave + f * 0.6f) * kTau);
+        Vec2 root = centre + Vec2{-0.22f + 0.44f * f, -0.18f};
+        float angle = -50 + 100 * f + 12 * ripple + pose.lean;
+        Vec2 mid = root + down(angle) * 0.2f;
+        Vec2 tip = mid + down(angle + 25 * (f - 0.5f) * 2 + 18 * ripple) * 0.18f;
+        p.limb(root, mid, 0.07f, i % 2 ? shade : body);
+        p.limb(mid, tip, 0.04f, i % 2 ? shade : body);
+    }
+    // The mass: a ring of points, spiked where the hash of the index says, its spikes stirring.
+    std::array<Vec2, 22> ring;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        float a = float(i) / float(ring.size()) * kTau;
+        float spike = (i * 7 % 5 == 0) ? 0.12f : (i * 3 % 4 == 0 ? 0.06f : 0);
+        float stir = 0.02f * std::sin((pose.wave * 2 + float(i) * 0.37f) * kTau);
+        float r = radius + spike + stir;
+        Vec2 q{std::cos(a) * r, std::sin(a) * r * 0.9f};
+        q.x += q.y * std::tan(pose.lean * kDegrees); // leaning in: the top goes forward
+        ring[i] = centre + q;
+    }
+    p.polygon(ring, body);
+    // The eyes in a row, forward of the middle, narrowing as it leans in.
+    for (int i = 0; i < rig.eyes; ++i) {
+        float x = 0.06f + 0.09f * (float(i) - float(rig.eyes - 1) / 2);
+        p.joint(centre + Vec2{x + 0.05f * pose.lean / 14, 0.06f}, 0.022f, eye);
+    }
 }
 
 void drawHand(const Painter& p, const Pose& pose, SDL_Color body, SDL_Color shade) {
@@ -132,10 +197,17 @@ void drawHand(const Painter& p, const Pose& pose, SDL_Color body, SDL_Color shad
 void drawFigureRig(SDL_Renderer* renderer, const FigureRig& rig, const Pose& pose,
                    const std::function<SDL_FPoint(Vec2)>& toScreen, float pixelsPerHeight, Color tint) {
     auto draw = [&](const Painter& p, SDL_Color body, SDL_Color shade, SDL_Color eye) {
-        if (rig.kind == FigureRig::Kind::Hand)
+        switch (rig.kind) {
+        case FigureRig::Kind::Hand:
             drawHand(p, pose, body, shade);
-        else
-            drawPerson(p, pose, body, shade, eye);
+            break;
+        case FigureRig::Kind::Creature:
+            drawCreature(p, rig, pose, body, shade, eye);
+            break;
+        case FigureRig::Kind::Person:
+            drawPerson(p, rig, pose, body, shade, eye);
+            break;
+        }
     };
     // A thin rim of cold light first, so that a dark figure stands out of a dark scene.
     if (rig.rim.a > 0) {
@@ -148,6 +220,10 @@ void drawFigureRig(SDL_Renderer* renderer, const FigureRig& rig, const Pose& pos
 
 void drawRiggedObject(SDL_Renderer* renderer, const GameObject& object, const SkeletonAnimation& skeleton,
                       const FigureRig& rig, const WorldView& view) {
+    if (!rig.shownBy.empty()) {
+        const GameObject* shown = object.findChild(rig.shownBy);
+        if (!shown || !shown->activeInHierarchy()) return;
+    }
     const Sprite* sprite = object.getComponent<Sprite>();
     if (sprite && !sprite->enabled()) sprite = nullptr;
     Vec2 box = sprite ? sprite->size : rig.size;

@@ -19,12 +19,13 @@ struct MotionName {
     Motion motion;
 };
 constexpr MotionName kMotions[] = {
-    {"stand", Motion::Stand},   {"walk", Motion::Walk},   {"run", Motion::Run},
-    {"crouch", Motion::Crouch}, {"pull", Motion::Pull},   {"strike", Motion::Strike},
-    {"fall", Motion::Fall},     {"rise", Motion::Rise},   {"look", Motion::Look},
-    {"cower", Motion::Cower},   {"sink", Motion::Sink},   {"tumble", Motion::Tumble},
-    {"dangle", Motion::Dangle}, {"reach", Motion::Reach}, {"kneel", Motion::Kneel},
-    {"grab", Motion::Grab},
+    {"stand", Motion::Stand},   {"walk", Motion::Walk},        {"run", Motion::Run},
+    {"crouch", Motion::Crouch}, {"pull", Motion::Pull},        {"strike", Motion::Strike},
+    {"fall", Motion::Fall},     {"rise", Motion::Rise},        {"look", Motion::Look},
+    {"cower", Motion::Cower},   {"sink", Motion::Sink},        {"tumble", Motion::Tumble},
+    {"dangle", Motion::Dangle}, {"reach", Motion::Reach},      {"kneel", Motion::Kneel},
+    {"grab", Motion::Grab},     {"stand_up", Motion::StandUp}, {"speak", Motion::Speak},
+    {"loom", Motion::Loom},
 };
 
 float smooth(double t) {
@@ -69,6 +70,7 @@ Pose poseAt(Motion motion, double time, double duration) {
     float breath = float(std::sin(time * kTau / 2.5));
     p.shoulder = {6 + 2 * breath, -4 - 2 * breath};
     p.elbow = {12, 10};
+    p.wave = float(loop);
     switch (motion) {
     case Motion::Stand:
         p.lean = 1.5f * breath;
@@ -177,6 +179,33 @@ Pose poseAt(Motion motion, double time, double duration) {
         p.grip = there_and_back(std::min(1.0, u * 1.6));
         p.offset.y = -0.05f * p.grip;
         break;
+    case Motion::StandUp: {
+        // Crouched as a cowering figure at the start, upright by two thirds of the clip.
+        float k = 1 - smooth(u / 0.65);
+        p.hipDrop = 0.18f * k;
+        p.hip = {75 * k, 55 * k};
+        p.knee = {125 * k, 105 * k};
+        p.lean = 35 * k;
+        p.shoulder = {6 + 110 * k, -4 + 110 * k};
+        p.elbow = {12 + 80 * k, 10 + 90 * k};
+        p.head = 22 * smooth((u - 0.5) / 0.5) + 1.5f * breath;
+        break;
+    }
+    case Motion::Speak: {
+        float say = there_and_back((loop - 0.15) / 0.5);
+        p.head = 6 * float(std::sin(loop * kTau * 3)) * say;
+        p.shoulder[0] += 38 * say;
+        p.elbow[0] += 50 * say;
+        p.lean = 1.5f * breath + 3 * say;
+        break;
+    }
+    case Motion::Loom: {
+        float swell = float(std::sin(loop * kTau));
+        p.lean = 8 + 6 * swell;
+        p.extend = 1 + 0.06f * swell;
+        p.offset.y = 0.01f * swell;
+        break;
+    }
     }
     return p;
 }
@@ -195,9 +224,30 @@ FigureRig FigureRig::parse(std::string_view text, const std::string& where) {
             rig.kind = Kind::Person;
         else if (*k == "hand")
             rig.kind = Kind::Hand;
+        else if (*k == "creature")
+            rig.kind = Kind::Creature;
         else
             throw std::runtime_error(
-                fmt::format("{}: kind {} is neither \"person\" nor \"hand\"", where, k->dump()));
+                fmt::format("{}: kind {} is not \"person\", \"hand\" or \"creature\"", where, k->dump()));
+    }
+    if (auto r = j.find("robe"); r != j.end()) {
+        if (!r->is_boolean()) throw std::runtime_error(where + ": \"robe\" is not true or false");
+        rig.robe = r->get<bool>();
+    }
+    if (auto h = j.find("head"); h != j.end()) {
+        if (!h->is_number() || h->get<float>() <= 0 || h->get<float>() > 3)
+            throw std::runtime_error(where + ": \"head\" is not a size above 0 and up to 3");
+        rig.head = h->get<float>();
+    }
+    if (auto b = j.find("shown_by"); b != j.end()) {
+        if (!b->is_string() || b->get<std::string>().empty())
+            throw std::runtime_error(where + ": \"shown_by\" is not the name of a child");
+        rig.shownBy = b->get<std::string>();
+    }
+    if (auto e = j.find("eyes"); e != j.end()) {
+        if (!e->is_number_integer() || e->get<int>() < 0 || e->get<int>() > 6)
+            throw std::runtime_error(where + ": \"eyes\" is not a count from 0 to 6");
+        rig.eyes = e->get<int>();
     }
     if (auto s = j.find("size"); s != j.end()) {
         if (!s->is_array() || s->size() != 2 || !(*s)[0].is_number() || !(*s)[1].is_number() ||

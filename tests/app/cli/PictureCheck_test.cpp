@@ -26,6 +26,8 @@ struct Folder {
         std::ofstream(episode / "pictures/gate.svg") << "<svg/>";
         std::ofstream(root / "shared/pictures/ui/pause.svg") << "<svg/>";
         std::ofstream(episode / "figures/Hero.figure") << R"({"clips": {"idle": "stand", "walk": "walk"}})";
+        std::ofstream(episode / "figures/Hand.figure")
+            << R"({"shown_by": "Held", "clips": {"grab": "grab"}})";
     }
     ~Folder() { fs::remove_all(root); }
 };
@@ -62,6 +64,12 @@ TEST(PictureCheck, EveryPictureAndFigureANamedObjectDrawsHasItsFile) {
              (f.episode / "figures/Hero.figure").string()},
         {R"({"name": "Zorev", "components": [{"type": "SkeletonAnimation", "clips": {"walk": 1}}]})",
          "fixture.json: /Zorev: animated, but has no figure file figures/Zorev.figure"},
+        {R"({"name": "Hand", "components": [{"type": "SkeletonAnimation", "clips": {"grab": 1}}],
+             "children": [{"name": "Held", "active": false}]})",
+         ""},
+        {R"({"name": "Hand", "components": [{"type": "SkeletonAnimation", "clips": {"grab": 1}}]})",
+         "fixture.json: /Hand: " + (f.episode / "figures/Hand.figure").string() +
+             " is shown by a child \"Held\" that it does not have"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(check(f, c.objects), c.problem) << c.objects;

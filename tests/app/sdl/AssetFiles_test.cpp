@@ -113,6 +113,28 @@ TEST(PictureFiles, AnimatedFiguresAreDrawnLimbByLimbInTheirClipsPose) {
     EXPECT_GT(first.differingShare(later, 40, {90, 160, 120, 100}), 0.05);
 }
 
+TEST(PictureFiles, AFigureShownByAChildIsDrawnOnlyWhileTheChildShows) {
+    EpisodeFolder folder;
+    fs::create_directories(folder.episode / "figures");
+    std::ofstream(folder.episode / "figures/Hand.figure")
+        << R"({"kind": "hand", "size": [2, 2], "shown_by": "Held", "body": [0, 0, 0], "shade": [0, 0, 0],
+               "clips": {"reach": "reach"}})";
+    const char* scene = R"({"objects": [
+        {"name": "Camera", "components": [{"type": "Camera", "orthographicSize": 1.5, "background": [1, 1, 1, 1]}]},
+        {"name": "Hand", "components": [{"type": "SkeletonAnimation", "clips": {"reach": 1}, "startClip": "reach"}],
+         "children": [{"name": "Held", "active": false}]}]})";
+    Store store{std::string(Store::kMemoryPath)};
+    HeadlessPlatform platform;
+    Game game{test::sdlFixtureRegistry(), store, platform, BuildList{2, folder.episode, {}}};
+    game.adopt(SceneLoader(test::sdlFixtureRegistry()).loadText(scene, "hand.json", game));
+    game.frame(1.0 / 60);
+    auto dark = [](test::Rgb c) { return c.brightness() < 100; };
+    EXPECT_EQ(test::render(game, 300, 300).count(0, 0, 300, 300, dark), 0);
+    game.findPath("/Hand/Held")->setActive(true);
+    game.frame(1.0 / 60);
+    EXPECT_GT(test::render(game, 300, 300).count(0, 0, 300, 300, dark), 500);
+}
+
 TEST(PictureFiles, RasterSizesStepUpAndStayWithinTheLimit) {
     struct Case {
         float w, h;

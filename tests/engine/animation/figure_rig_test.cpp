@@ -15,6 +15,16 @@ TEST(FigureRig, ReadsItsLookAndItsClipsAndNamesWhatIsWrong) {
     EXPECT_EQ(rig.body, (Color{0.1f, 0.2f, 0.3f, 1}));
     EXPECT_EQ(rig.motion("death"), Motion::Fall);
     EXPECT_EQ(rig.motion("unnamed"), Motion::Stand);
+    EXPECT_FALSE(rig.robe);
+    EXPECT_TRUE(rig.shownBy.empty());
+
+    FigureRig belor = FigureRig::parse(
+        R"({"robe": true, "head": 1.3, "shown_by": "Door", "clips": {"talk": "speak"}})", "Belor.figure");
+    EXPECT_TRUE(belor.robe);
+    EXPECT_FLOAT_EQ(belor.head, 1.3f);
+    EXPECT_EQ(belor.shownBy, "Door");
+    EXPECT_EQ(belor.motion("talk"), Motion::Speak);
+    EXPECT_EQ(FigureRig::parse(R"({"kind": "creature", "eyes": 3, "clips": {}})", "c").eyes, 3);
 
     struct Bad {
         const char* text;
@@ -28,6 +38,10 @@ TEST(FigureRig, ReadsItsLookAndItsClipsAndNamesWhatIsWrong) {
         {R"({"body": [1, "red", 0], "clips": {}})", "\"body\""},
         {R"({"body": [1], "clips": {}})", "\"body\""},
         {R"({"kind": "person"})", "no \"clips\""},
+        {R"({"robe": 1, "clips": {}})", "\"robe\""},
+        {R"({"head": 0, "clips": {}})", "\"head\""},
+        {R"({"eyes": 2.5, "clips": {}})", "\"eyes\""},
+        {R"({"shown_by": "", "clips": {}})", "\"shown_by\""},
     };
     for (const Bad& b : bad) {
         try {
@@ -55,6 +69,16 @@ TEST(FigureRig, MotionsMoveTheLimbsAsAPlayerExpects) {
     // Picking up goes down and comes back up.
     EXPECT_GT(poseAt(Motion::Crouch, 0.5, 1).hipDrop, 0.15f);
     EXPECT_NEAR(poseAt(Motion::Crouch, 1, 1).hipDrop, 0, 1e-3);
+    // Standing up from a corner starts crouched and ends upright, the head hanging.
+    EXPECT_GT(poseAt(Motion::StandUp, 0, 2).hipDrop, 0.15f);
+    EXPECT_NEAR(poseAt(Motion::StandUp, 2, 2).hipDrop, 0, 1e-3);
+    EXPECT_GT(poseAt(Motion::StandUp, 2, 2).head, 15);
+    // Speaking lifts the front hand mid-loop and lets it down at the loop's end.
+    EXPECT_GT(poseAt(Motion::Speak, 1.6, 4).shoulder[0], 30);
+    EXPECT_NEAR(poseAt(Motion::Speak, 4, 4).shoulder[0], poseAt(Motion::Stand, 4, 4).shoulder[0], 1e-3);
+    // A looming creature leans in and swells over its loop, and its tendrils ripple with it.
+    EXPECT_GT(poseAt(Motion::Loom, 1, 4).extend, poseAt(Motion::Loom, 3, 4).extend);
+    EXPECT_NEAR(poseAt(Motion::Loom, 1, 4).wave, 0.25f, 1e-3);
     // A hand closes as it grabs.
     EXPECT_GT(poseAt(Motion::Grab, 0.6, 2).grip, poseAt(Motion::Grab, 0, 2).grip);
 }
