@@ -372,14 +372,20 @@ def bush_dark(d):
 
 @picture(E, "branch_near", 400, 200)
 def branch_near(d):
-    # A branch reaching in from above, close to the eye.
+    # A bough reaching in from above, close to the eye: thick at the trunk, forking into twigs.
     rnd = random.Random(8)
-    d.line([(0, 20), (120, 50), (240, 40), (330, 80), (400, 70)], "#020302", 14)
-    for x0, y0 in ((80, 40), (180, 46), (280, 60), (360, 74)):
-        pts = [(x0, y0)]
-        for k in range(4):
-            pts.append((x0 + rnd.uniform(-24, 24), y0 + 24 * (k + 1)))
-        d.line(pts, "#020302", 5)
+    d.poly([(0, 0), (0, 44), (120, 56), (240, 52), (330, 80), (400, 76), (400, 62), (330, 64),
+            (240, 36), (120, 34)], "#020302")
+
+    def twig(x0, y0, angle, length, width, depth):
+        x1, y1 = x0 + math.cos(angle) * length, y0 + math.sin(angle) * length
+        d.line([(x0, y0), (x1, y1)], "#020302", width)
+        if depth:
+            for turn in (-0.5, 0.5):
+                twig(x1, y1, angle + turn + rnd.uniform(-0.2, 0.2), length * 0.65, width * 0.6, depth - 1)
+
+    for x0, y0 in ((90, 48), (200, 50), (300, 68), (370, 72)):
+        twig(x0, y0, math.pi / 2 + rnd.uniform(-0.6, 0.6), 44, 6, 3)
 
 
 @picture(E, "warning_sign", 100, 160)
@@ -469,3 +475,173 @@ def treeline(d):
     rnd = random.Random(46)
     for _ in range(16):
         d.ellipse(rnd.uniform(0, 480), 112, rnd.uniform(20, 40), rnd.uniform(10, 20), "#060709")
+
+
+# --- The places on the road: the park gate and its gear, the dry well, the locked fence ----------
+
+def gate_pillar(d, x, w, h):
+    d.rect(x, h * 0.12, w, h * 0.88, "#1a1816")
+    d.rect(x - 4, h * 0.08, w + 8, h * 0.05, "#24211e")
+    d.circle(x + w / 2, h * 0.055, w * 0.35, "#24211e")
+    for y in range(int(h * 0.2), int(h), 22):
+        d.line([(x + 2, y), (x + w - 2, y)], "#0e0d0c", 1.5)
+
+
+def gate_leaf(d, x0, x1, h, top):
+    """One leaf of the iron gate: bars with spear tips, two rails, a curl between them."""
+    for k in range(7):
+        x = x0 + (x1 - x0) * (k + 0.5) / 7
+        d.line([(x, h), (x, top)], "#0c0c0d", 4)
+        d.poly([(x - 4, top + 2), (x, top - 10), (x + 4, top + 2)], "#0c0c0d")
+    for y in (top + 22, h - 26):
+        d.line([(x0, y), (x1, y)], "#0c0c0d", 5)
+    d.circle((x0 + x1) / 2, (top + h) / 2, 12, "none", 1, "#0c0c0d", 3)
+
+
+@picture(E, "park_gate_closed", 200, 230)
+def park_gate_closed(d):
+    # The park's iron gate, shut, its arch still holding a board that once named the park.
+    gate_pillar(d, 0, 26, 230)
+    gate_pillar(d, 174, 26, 230)
+    d.path("M26 46 Q100 0 174 46", "none", 1, "#0c0c0d", 6)
+    d.rect(66, 14, 68, 20, "#2a221c", 2)
+    d.rect(70, 18, 60, 12, RUST, 1, 0.35)
+    gate_leaf(d, 28, 99, 230, 60)
+    gate_leaf(d, 101, 172, 230, 60)
+    # The chain across the middle and its lock.
+    d.line([(82, 140), (100, 150), (118, 140)], "#4a4440", 3)
+    d.rect(93, 148, 14, 14, "#5a524a", 2)
+
+
+@picture(E, "park_gate_open", 200, 230)
+def park_gate_open(d):
+    # The same gate swung open: the leaves seen edge-on against the pillars, the way in dark.
+    gate_pillar(d, 0, 26, 230)
+    gate_pillar(d, 174, 26, 230)
+    d.path("M26 46 Q100 0 174 46", "none", 1, "#0c0c0d", 6)
+    d.rect(66, 14, 68, 20, "#2a221c", 2)
+    d.rect(70, 18, 60, 12, RUST, 1, 0.35)
+    d.glow(100, 200, 70, 30, "#f0c070", 0.12)
+    gate_leaf(d, 28, 48, 230, 64)
+    gate_leaf(d, 152, 172, 230, 64)
+
+
+@picture(E, "gear_fallen", 100, 100)
+def gear_fallen(d):
+    # A cog lying in the grass, rusted, a glint on its teeth.
+    pts = []
+    for i in range(32):
+        a = i / 32 * 2 * math.pi
+        r = 44 if (i // 2) % 2 == 0 else 34
+        pts.append((50 + r * math.cos(a), 50 + r * math.sin(a)))
+    d.poly(pts, "#6a4a34")
+    d.circle(50, 50, 24, "#4a3426")
+    d.circle(50, 50, 9, "#15100c")
+    d.path("M20 30 Q30 14 50 10", "none", 1, "#c08a5a", 3)
+
+
+@picture(E, "gear_box", 60, 80)
+def gear_box(d):
+    # The gate's gear box on its pillar: a rusted housing, the bare shaft waiting for its cog.
+    d.rect(4, 6, 52, 70, "#2c2824", 4)
+    d.rect(4, 6, 52, 70, "none", 4, 1, "#4a423a", 2)
+    for x, y in ((10, 12), (50, 12), (10, 70), (50, 70)):
+        d.circle(x, y, 2.5, "#5a524a")
+    d.circle(30, 40, 12, "#141210")
+    d.circle(30, 40, 5, "#7a706a")
+    d.rect(26, 60, 8, 8, RUST, 1, 0.7)
+
+
+@picture(E, "road_well", 200, 200)
+def road_well(d):
+    # The dry well beside the road: a ring of stones under a little roof, its windlass waiting for
+    # a handle.
+    d.line([(34, 200), (34, 36)], "#15120f", 8)
+    d.line([(166, 200), (166, 36)], "#15120f", 8)
+    d.poly([(14, 44), (100, 4), (186, 44), (176, 50), (100, 16), (24, 50)], "#1e1916")
+    d.line([(34, 88), (166, 88)], "#2a2420", 7)
+    d.rect(84, 82, 32, 12, "#3a302a", 3)
+    d.line([(100, 94), (100, 132)], "#6a5a48", 2)
+    d.rect(18, 120, 164, 80, "#221f1c", 6)
+    for row in range(4):
+        off = (row % 2) * 14
+        for col in range(6 - row % 2):
+            d.rect(20 + off + col * 28, 122 + row * 19, 25, 16, "#2e2a26" if (row + col) % 3 else "#36312c", 3)
+    d.ellipse(100, 120, 84, 10, "#0a0908")
+
+
+@picture(E, "iron_gate_locked", 90, 180)
+def iron_gate_locked(d):
+    # The gate in the fence at the road's end: bars, barbed wire along its top, a padlock on a chain.
+    d.rect(0, 10, 10, 170, "#161514")
+    d.rect(80, 10, 10, 170, "#161514")
+    for x in range(18, 80, 12):
+        d.line([(x, 178), (x, 22)], "#0e0e0f", 4)
+    for y in (30, 100, 168):
+        d.line([(8, y), (82, y)], "#0e0e0f", 5)
+    d.line([(4, 10), (20, 4), (36, 12), (54, 4), (70, 12), (86, 6)], "#2a2826", 2)
+    d.line([(30, 92), (45, 104), (60, 92)], "#5a544c", 3)
+    d.rect(38, 102, 14, 16, "#8a7a50", 3)
+    d.path("M41 102 Q45 94 49 102", "none", 1, "#8a7a50", 2.5)
+
+
+@picture(E, "iron_gate_open", 90, 180)
+def iron_gate_open(d):
+    d.rect(0, 10, 10, 170, "#161514")
+    d.rect(80, 10, 10, 170, "#161514")
+    # The leaf swung back: narrow, seen from its edge.
+    for x in range(12, 26, 6):
+        d.line([(x, 176), (x + 4, 26)], "#0e0e0f", 3)
+    d.line([(6, 40), (30, 30)], "#0e0e0f", 4)
+    d.line([(6, 160), (30, 164)], "#0e0e0f", 4)
+    d.line([(4, 10), (20, 4), (36, 12), (54, 4), (70, 12), (86, 6)], "#2a2826", 2)
+    d.line([(60, 168), (74, 176)], "#5a544c", 3)
+
+
+@picture(E, "well_axle_bare", 160, 40)
+def well_axle_bare(d):
+    # The windlass's square end, bare: where the handle belongs.
+    d.rect(138, 12, 14, 16, "#4a423a", 2)
+    d.rect(142, 16, 6, 8, "#8a8070")
+    d.glow(145, 20, 14, 14, "#f0e0b0", 0.35)
+
+
+# --- The park's own things: the carousel and the telephone booth ----------------------------------
+
+@picture(E, "park_carousel", 300, 200)
+def park_carousel(d):
+    # The carousel, stopped: a striped canopy gone grey and rust, horses frozen on their poles.
+    d.poly([(20, 60), (150, 8), (280, 60)], "#1e1a1c")
+    for i in range(10):
+        x0 = 20 + i * 26
+        d.poly([(x0, 60), (150, 8), (x0 + 13, 60)], RUST if i % 2 else "#5a5048", 0.55)
+    d.line([(150, 8), (150, 0)], "#1e1a1c", 3)
+    d.rect(16, 58, 268, 10, "#262124")
+    for x in range(22, 284, 26):
+        d.path(f"M{x} 68 Q{x + 13} 82 {x + 26} 68 Z", "#262124")
+    for k, x in enumerate((50, 110, 190, 250)):
+        y = 120 + (k % 2) * 16
+        d.line([(x, 68), (x, 184)], "#8a7c64", 2.5)
+        d.path(f"M{x - 22} {y} Q{x - 4} {y - 14} {x + 14} {y - 4} L{x + 22} {y - 16} L{x + 26} {y - 6} "
+               f"L{x + 18} {y + 6} L{x + 14} {y + 20} L{x + 8} {y + 20} L{x + 6} {y + 10} L{x - 10} {y + 10} "
+               f"L{x - 14} {y + 22} L{x - 20} {y + 22} Z", "#8a8070", 0.7)
+    d.line([(150, 68), (150, 184)], "#141214", 10)
+    d.rect(10, 184, 280, 16, "#1c181a", 3)
+    d.rect(10, 184, 280, 3, "#3a3430")
+
+
+@picture(E, "phone_booth", 100, 220)
+def phone_booth(d):
+    # The red telephone booth, its panes fogged, the telephone a dark shape inside.
+    d.rect(8, 20, 84, 200, "#6a1a14", 3)
+    d.rect(4, 10, 92, 14, "#7a2218", 3)
+    d.rect(20, 0, 60, 12, "#5a1610", 2)
+    d.rect(26, 3, 48, 6, "#d8cca0", 1, 0.5)
+    for y in range(34, 170, 34):
+        for x in (16, 52):
+            d.rect(x, y, 32, 30, "#1c2024", 1)
+            d.rect(x + 2, y + 2, 12, 26, "#3a4248", 0, 0.35)
+    d.rect(30, 96, 22, 30, "#0c0c0c", 2)
+    d.rect(34, 100, 6, 18, "#2a2a2a")
+    d.rect(8, 196, 84, 24, "#4a120e")
+    d.rect(84, 110, 4, 16, "#c8b070", 1)
