@@ -22,6 +22,7 @@ public:
 
     void setEchoLevel(LogLevel level) { echoFrom_ = level; }
     void setEcho(bool on) { echo_ = on; }
+    bool echoing() const { return echo_; }
 
     // Captured lines, oldest first; at most `kCapacity` are kept.
     const std::deque<std::string>& lines() const { return lines_; }

@@ -214,10 +214,12 @@ std::string DarvikCharacter::problem() const {
 }
 
 void DarvikCharacter::showObject(int i) {
+    if (dryRun_) return dryRun_->note(*this, &ObjectsInScene, i, "shown");
     if (const ObjectRef* o = sceneElement(ObjectsInScene, i, *this)) o->show();
 }
 
 void DarvikCharacter::hideObject(int i) {
+    if (dryRun_) return dryRun_->note(*this, &ObjectsInScene, i, "hidden");
     if (const ObjectRef* o = sceneElement(ObjectsInScene, i, *this)) o->hide();
 }
 

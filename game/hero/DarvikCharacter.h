@@ -176,6 +176,9 @@ public:
 
 private:
     static const TriggerTable<DarvikCharacter>& triggerRules();
+    // Set only while `scenes --explain` runs the table: the list setters then note instead of acting.
+    ListEffectNotes* dryRun_ = nullptr;
+    template <class Hero> friend std::vector<ListEffect> triggerRuleEffects(Hero&);
     void stop();
     void flash(const ObjectRef& overlay);
     void flashOfStageFive();

@@ -284,18 +284,22 @@ void DarvikCharacter2::faceRight() {
 }
 
 void DarvikCharacter2::showObject(int i) {
+    if (dryRun_) return dryRun_->note(*this, &ObjectsInScene, i, "shown");
     if (const ObjectRef* o = sceneElement(ObjectsInScene, i, *this)) o->show();
 }
 
 void DarvikCharacter2::hideObject(int i) {
+    if (dryRun_) return dryRun_->note(*this, &ObjectsInScene, i, "hidden");
     if (const ObjectRef* o = sceneElement(ObjectsInScene, i, *this)) o->hide();
 }
 
 void DarvikCharacter2::showSlot(int i) {
+    if (dryRun_) return dryRun_->note(*this, &ObjectExisting, i, "shown");
     if (const auto* slot = sceneElement(ObjectExisting, i, *this)) setObjectActive(*slot, true);
 }
 
 void DarvikCharacter2::hideSlot(int i) {
+    if (dryRun_) return dryRun_->note(*this, &ObjectExisting, i, "hidden");
     if (const auto* slot = sceneElement(ObjectExisting, i, *this)) setObjectActive(*slot, false);
 }
 
@@ -305,6 +309,7 @@ AudioSource* DarvikCharacter2::audio(int i) {
 }
 
 void DarvikCharacter2::setArea(int i, bool on) {
+    if (dryRun_) return dryRun_->note(*this, &BoxColiders2D, i, on ? "enabled" : "disabled");
     if (const auto* area = sceneElement(BoxColiders2D, i, *this))
         if (BoxCollider2D* box = area->get()) box->setEnabled(on);
 }

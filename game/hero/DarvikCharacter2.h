@@ -215,6 +215,9 @@ public:
 
 private:
     static const TriggerTable<DarvikCharacter2>& triggerRules();
+    // Set only while `scenes --explain` runs the table: the list setters then note instead of acting.
+    ListEffectNotes* dryRun_ = nullptr;
+    template <class Hero> friend std::vector<ListEffect> triggerRuleEffects(Hero&);
     Routine moveTo(Vec3 place);
     void play(const std::string& clip);
     void faceLeft();

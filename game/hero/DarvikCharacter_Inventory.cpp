@@ -153,10 +153,12 @@ void DarvikCharacter::TouchSfx() {
 }
 
 void DarvikCharacter::showSlot(int slot) {
+    if (dryRun_) return dryRun_->note(*this, &ObjectExisting, slot, "shown");
     if (const auto* button = sceneElement(ObjectExisting, slot, *this)) setObjectActive(*button, true);
 }
 
 void DarvikCharacter::hideSlot(int slot) {
+    if (dryRun_) return dryRun_->note(*this, &ObjectExisting, slot, "hidden");
     if (const auto* button = sceneElement(ObjectExisting, slot, *this)) setObjectActive(*button, false);
 }
 

@@ -209,15 +209,18 @@ void DarvikCharacter_Part2::stop() {
 }
 
 void DarvikCharacter_Part2::setObject(int i, bool on) {
+    if (dryRun_) return dryRun_->note(*this, &ObjectsInScene, i, on ? "shown" : "hidden");
     if (const ObjectRef* o = sceneElement(ObjectsInScene, i, *this)) o->setActive(on);
 }
 
 void DarvikCharacter_Part2::setStrikeButton(int i, bool on) {
+    if (dryRun_) return dryRun_->note(*this, &Zorev_Strike_Buttons, i, on ? "shown" : "hidden");
     if (const ObjectRef* o = sceneElement(Zorev_Strike_Buttons, i, *this)) o->setActive(on);
 }
 
 // Hides the object that carries the area, not only the area.
 void DarvikCharacter_Part2::hideArea(int i) {
+    if (dryRun_) return dryRun_->note(*this, &BoxColiders2D, i, "hidden");
     if (auto* box = component(BoxColiders2D, i)) box->gameObject().setActive(false);
 }
 

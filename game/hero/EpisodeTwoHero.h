@@ -144,6 +144,9 @@ public:
 
 private:
     static const TriggerTable<DarvikCharacter_Part2>& triggerRules();
+    // Set only while `scenes --explain` runs the table: the list setters then note instead of acting.
+    ListEffectNotes* dryRun_ = nullptr;
+    template <class Hero> friend std::vector<ListEffect> triggerRuleEffects(Hero&);
 
     void Movement();
     void walk(float velocity, float xScale, bool running);

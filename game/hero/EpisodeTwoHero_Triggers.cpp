@@ -384,7 +384,11 @@ void DarvikCharacter_Part2::zone(int number, bool on) {
     const auto& markers = number == 1   ? ClickBox_1_Magnifires
                           : number == 2 ? ClickBox_2_Magnifires
                                         : ClickBox_3_Magnifires;
-    const std::string zoneName = "ClickBox_" + std::to_string(number);
+    if (dryRun_) {
+        dryRun_->noteRange(*this, &buttons, buttons.size(), on ? "enabled" : "disabled");
+        dryRun_->noteRange(*this, &markers, buttons.size(), on ? "shown" : "hidden");
+        return;
+    }
     for (int i = 0; i < int(buttons.size()); ++i) {
         if (auto* button = component(buttons, i)) button->setEnabled(on);
         if (const ObjectRef* marker = sceneElement(markers, i, *this)) marker->setActive(on);

@@ -4,9 +4,12 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace umbra {
+
+class Script;
 
 // A row's condition on the hero, kept with its source text so that an author can read when the row acts.
 template <class Hero> struct RuleCondition {
@@ -58,6 +61,51 @@ template <class Hero> std::vector<std::string_view> comparedTags(const TriggerTa
         for (const TriggerRule<Hero>& row : *rows)
             if (std::find(tags.begin(), tags.end(), row.tag) == tags.end()) tags.push_back(row.tag);
     return tags;
+}
+
+// What a row does to one position of one of the hero's lists of scene objects.
+struct ListEffect {
+    std::string list; // the field, as scene files name it
+    int index;
+    std::string change; // "shown", "hidden", "enabled" or "disabled"
+    std::string tag;    // of the row's trigger area
+    std::string rule;   // "on entering Swamp", "on leaving ClickBox1", with " if ..." for a condition
+    bool operator==(const ListEffect&) const = default;
+};
+
+// While a dry run is attached to a hero, his setters of list positions only note what they would do.
+class ListEffectNotes {
+public:
+    void note(const Script& owner, const void* list, int index, std::string_view change);
+    void noteRange(const Script& owner, const void* list, std::size_t size, std::string_view change);
+
+    std::string_view tag; // the row being run
+    std::string rule;
+    std::vector<ListEffect> effects;
+};
+
+// The rule label of a row, its condition's text without the hero's name `h.`; `otherwise` for a row of a
+// first-match table that an earlier row of its tag comes before.
+std::string ruleLabel(std::string_view verb, std::string_view tag, std::string_view condition,
+                      bool otherwise);
+
+// Every row of the hero's table run once, whatever its condition, with the list setters only noting.
+// The rest of each row acts as in play, so the hero must be one of a scene loaded for this alone.
+template <class Hero> std::vector<ListEffect> triggerRuleEffects(Hero& hero) {
+    ListEffectNotes notes;
+    hero.dryRun_ = &notes;
+    const TriggerTable<Hero>& table = Hero::triggerRules();
+    for (const auto& [verb, rows] : {std::pair{"entering", &table.enter}, std::pair{"leaving", &table.leave}})
+        for (auto row = rows->begin(); row != rows->end(); ++row) {
+            const bool otherwise =
+                table.match == RuleMatch::First &&
+                std::any_of(rows->begin(), row, [&](const auto& r) { return r.tag == row->tag; });
+            notes.tag = row->tag;
+            notes.rule = ruleLabel(verb, row->tag, row->when.text, otherwise);
+            row->apply(hero);
+        }
+    hero.dryRun_ = nullptr;
+    return notes.effects;
 }
 
 } // namespace umbra

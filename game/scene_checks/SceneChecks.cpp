@@ -16,12 +16,6 @@ namespace umbra {
 
 namespace {
 
-bool isTriggerArea(const GameObject& o) {
-    for (const auto& c : o.components())
-        if (const auto* box = dynamic_cast<const BoxCollider2D*>(c.get()); box && box->isTrigger) return true;
-    return false;
-}
-
 // Tags an area may carry though no script of its scene compares them. "Untagged" is no tag at all.
 // "Player" is the hero's own body, a trigger area in every scene he walks in; only the scripts that
 // carry or feel him (platforms, the warning tape) compare it, and most scenes have none of them.
@@ -57,6 +51,12 @@ void checkBuildIndex(const std::vector<std::shared_ptr<GameObject>>& objects, in
 }
 
 } // namespace
+
+bool isTriggerArea(const GameObject& o) {
+    for (const auto& c : o.components())
+        if (const auto* box = dynamic_cast<const BoxCollider2D*>(c.get()); box && box->isTrigger) return true;
+    return false;
+}
 
 void checkLoadedScene(const std::vector<std::shared_ptr<GameObject>>& objects, int buildIndex,
                       SceneProblems& problems) {

@@ -16,6 +16,9 @@ class GameObject;
 // - the build index the scene keeps as data is the scene's own (`buildIndex`, or -1 when unknown): the
 //   episode-two hero's Level_Number and the restoration's SceneInBuildNumber, which Continue and the
 //   restoration's rules use to choose a scene.
+// An object whose BoxCollider2D has isTrigger: an area whose tag the scripts compare.
+bool isTriggerArea(const GameObject& o);
+
 void checkLoadedScene(const std::vector<std::shared_ptr<GameObject>>& objects, int buildIndex,
                       SceneProblems& problems);
 

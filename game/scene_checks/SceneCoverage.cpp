@@ -10,6 +10,7 @@
 #include "engine/store/Store.h"
 #include "game/cutscenes/Subtitels.h"
 #include "game/language/TextTables.h"
+#include "game/scene_checks/SceneChecks.h"
 
 #include <fmt/format.h>
 #include <fstream>
@@ -59,12 +60,6 @@ std::vector<int> subtitelsLines() {
         lines.push_back(int(i));
     lines.push_back(Subtitels::kClickText);
     return lines;
-}
-
-bool isTriggerArea(const GameObject& o) {
-    for (const auto& c : o.components())
-        if (const auto* box = dynamic_cast<const BoxCollider2D*>(c.get()); box && box->isTrigger) return true;
-    return false;
 }
 
 // The object that element i of an object or component array field refers to, or none.

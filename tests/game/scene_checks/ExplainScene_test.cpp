@@ -7,6 +7,7 @@
 #include "game/chapter_state/SceneRules.h"
 #include "game/scene_checks/ExplainScene.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace umbra::test {
@@ -39,7 +40,7 @@ TEST(ExplainScene, ADryRunGivesEachEffectWithItsConditions) {
 }
 
 // Room 1 as its author reads it: what each position of the restoration's lists holds, and when its rows
-// show or hide it; the hero's lists by position.
+// show or hide it; the hero's lists by position, with his rows where the scene has their areas.
 TEST(ExplainScene, ListsEachPositionWithItsObjectAndRules) {
     Store store{std::string(Store::kMemoryPath)};
     HeadlessPlatform platform;
@@ -52,6 +53,52 @@ TEST(ExplainScene, ListsEachPositionWithItsObjectAndRules) {
         << text;
     EXPECT_NE(text.find("SavedState_Of_Levels.AfterAction\n"), std::string::npos) << text;
     EXPECT_NE(text.find("shown when InformationRoom_To_Room1 = 1"), std::string::npos) << text;
+}
+
+// A hero's positions with the rows of his trigger table that act on them, from a dry run: only the rows of
+// areas the scene has, a condition by its source, a first-match row after another of its tag marked so,
+// and both rows of an every-match table that share a tag. The dry run shows nothing itself.
+TEST(ExplainScene, HeroPositionsListTheTriggerRowsOfTheScenesAreas) {
+    struct Case {
+        std::string scene;
+        std::vector<std::string> present;
+        std::vector<std::string> absent;
+    };
+    const Case cases[] = {
+        {"episode1/1_level_one.json",
+         {"[4] /World/Swamp_Bubbles\n        shown on entering Swamp\n",
+          "[0] /Canvas/Inventory/Slot0\n        hidden on entering CutScene1_5 if CutSceneAndBoxStepes == 3\n"
+          "        hidden on entering CutScene1_5\n"},
+         {}},
+        {"episode1/4_level_three.json",
+         {"[11] /World/Home_Door_Open\n        shown on entering CutScene1_1 if Level_Number == 3\n"},
+         {}},
+        {"episode2/40_mansion.json",
+         {"[1] /Story/At_The_Window\n        hidden on entering 36_Enemy_Region_2 if Level_Number == 40\n"
+          "        shown on entering 36_Enemy_Region_2 when no row above applies\n"},
+         {"Number36", "Dialogue_Box_1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        Store store{std::string(Store::kMemoryPath)};
+        HeadlessPlatform platform;
+        Game game(gameRegistry(), store, platform, BuildList{});
+        const auto objects = SceneLoader(gameRegistry()).load(scenesRoot() / c.scene, game);
+        std::string text = explainScene(objects);
+        for (const std::string& want : c.present)
+            EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
+        for (const std::string& unwanted : c.absent)
+            EXPECT_EQ(text.find(unwanted), std::string::npos) << unwanted;
+    }
+    Store store{std::string(Store::kMemoryPath)};
+    HeadlessPlatform platform;
+    Game game(gameRegistry(), store, platform, BuildList{});
+    const auto objects = SceneLoader(gameRegistry()).load(scenesRoot() / "episode1/1_level_one.json", game);
+    explainScene(objects);
+    auto bubbles = std::find_if(objects.begin(), objects.end(),
+                                [](const auto& o) { return o->path() == "/World/Swamp_Bubbles"; });
+    ASSERT_NE(bubbles, objects.end());
+    EXPECT_FALSE((*bubbles)->activeSelf());
 }
 
 } // namespace umbra::test
