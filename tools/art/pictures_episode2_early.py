@@ -645,3 +645,93 @@ def phone_booth(d):
     d.rect(34, 100, 6, 18, "#2a2a2a")
     d.rect(8, 196, 84, 24, "#4a120e")
     d.rect(84, 110, 4, 16, "#c8b070", 1)
+
+
+# --- The siren puzzle's view of the dark park ------------------------------------------------------
+
+# The four sirens' buttons stand at these x of the 480-wide view, their heads about y 55-110.
+SIREN_X = (75, 190, 305, 420)
+
+
+@picture(E, "siren_park", 480, 270)
+def siren_park(d):
+    # The dark park seen whole: the haze between the trees, the path, and the four siren masts
+    # whose heads are the sirens' own pictures.
+    d.sky("#040605", "#132016")
+    d.glow(240, 170, 300, 70, SICK, 0.25)
+    for x, s in ((20, 150), (130, 120), (250, 170), (360, 130), (460, 150)):
+        bare_tree(d, x, 232, s, x + 7, "#0a100b")
+    d.fog(150, 60, "#7aa070", 0.12)
+    for x in SIREN_X:
+        d.rect(x - 3, 104, 6, 130, "#0b0c0c")
+        d.line([(x - 3, 150), (x - 16, 232)], "#0b0c0c", 2)
+        d.line([(x + 3, 150), (x + 16, 232)], "#0b0c0c", 2)
+    d.rect(0, 228, 480, 42, d.linear([(0, "#080a08", 1), (1, "#020302", 1)]))
+    d.path("M160 270 Q230 246 240 232 L262 232 Q260 248 330 270 Z", "#141a14")
+    for x, s in ((60, 200), (430, 220)):
+        bare_tree(d, x, 290, s, x + 9, "#030403")
+
+
+@picture(E, "siren_head", 80, 110)
+def siren_head(d):
+    # A siren on its mast: the lamp's housing on top, two horns turned out, the motor box below.
+    d.rect(28, 2, 24, 16, "#2a2e2e", 4)
+    d.rect(34, 18, 12, 10, "#1c2020")
+    for dx in (-1, 1):
+        d.poly([(40 + dx * 8, 36), (40 + dx * 38, 24), (40 + dx * 38, 64), (40 + dx * 8, 52)], "#3a4040")
+        d.ellipse(40 + dx * 36, 44, 4, 19, "#101212")
+    d.rect(22, 28, 36, 40, "#4a5050", 4)
+    d.circle(40, 48, 12, "#2a2e2e")
+    for k in range(6):
+        d.line([(32, 42 + k * 2.4), (48, 42 + k * 2.4)], "#1a1c1c", 1)
+    d.rect(26, 68, 28, 30, "#343a3a", 3)
+    d.rect(30, 74, 20, 4, SICK, 1, 0.5)
+    d.rect(37, 98, 6, 12, "#0b0c0c")
+
+
+@picture(E, "siren_glow", 60, 40)
+def siren_glow(d):
+    # The siren's turning lamp, alight: drawn white for its red object.
+    d.glow(30, 24, 30, 20, "#ffffff", 0.9)
+    d.path("M16 30 Q16 12 30 12 Q44 12 44 30 Z", "#ffffff")
+
+
+@picture(E, "siren_lamp_off", 60, 40)
+def siren_lamp_off(d):
+    d.path("M16 30 Q16 12 30 12 Q44 12 44 30 Z", "#ffffff")
+    d.rect(14, 30, 32, 4, "#ffffff", 1, 0.6)
+
+
+def junction_box(d):
+    d.rect(6, 6, 188, 88, "#2a2e2e", 6)
+    d.rect(12, 12, 176, 76, "#15181a", 4)
+    for x in (24, 176):
+        for y in (24, 76):
+            d.circle(x, y, 3, "#5a6060")
+
+
+WIRES = ("#c83a2a", "#d8b040", "#3a70c0", "#4a9a50")
+
+
+@picture(E, "siren_wires", 200, 100)
+def siren_wires(d):
+    # The siren's junction box opened: four wires from the motor to the horn, each one to cut.
+    junction_box(d)
+    for k, c in enumerate(WIRES):
+        y = 30 + k * 13
+        d.path(f"M30 {y} C70 {y - 12} 130 {y + 12} 170 {y}", "none", 1, c, 4)
+        d.rect(24, y - 4, 8, 8, "#8a8a80", 1)
+        d.rect(168, y - 4, 8, 8, "#8a8a80", 1)
+
+
+@picture(E, "siren_wires_cut", 200, 100)
+def siren_wires_cut(d):
+    junction_box(d)
+    for k, c in enumerate(WIRES):
+        y = 30 + k * 13
+        d.path(f"M30 {y} C50 {y - 8} 80 {y - 4} 92 {y + 4}", "none", 1, c, 4)
+        d.path(f"M112 {y - 6} C124 {y + 6} 150 {y + 6} 170 {y}", "none", 1, c, 4)
+        d.rect(24, y - 4, 8, 8, "#8a8a80", 1)
+        d.rect(168, y - 4, 8, 8, "#8a8a80", 1)
+        d.rect(90, y + 1, 4, 6, "#c8a060")
+        d.rect(110, y - 9, 4, 6, "#c8a060")
