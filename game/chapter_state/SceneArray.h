@@ -3,6 +3,7 @@
 #include "engine/core/Script.h"
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,13 @@ std::string_view sceneFieldName(const Script& owner, const void* member);
 // Logs that `owner`'s scene array at `list` (one of its described fields, named from its description)
 // has `size` elements and no element `i`.
 void reportMissingElement(const Script& owner, const void* list, std::size_t size, int i);
+
+// "LIST needs N elements, has M" when one of `owner`'s scene arrays is shorter than `need`, else empty;
+// the list named from the class's description.
+std::string tooShort(const Script& owner, const void* list, std::size_t size, std::size_t need);
+template <class T> std::string tooShort(const Script& owner, const std::vector<T>& list, std::size_t need) {
+    return tooShort(owner, &list, list.size(), need);
+}
 
 // Element i of one of a script's scene arrays, or nothing. A scene built with fewer elements than its
 // script uses is a fault of the scene: the step is skipped with an error line naming the script and

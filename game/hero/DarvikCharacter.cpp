@@ -200,15 +200,10 @@ void DarvikCharacter::NextLevel() {
 }
 
 std::string DarvikCharacter::problem() const {
-    auto atLeast = [](std::size_t have, std::size_t need, const char* array) {
-        return have >= need ? std::string() : fmt::format("{} needs {} elements, has {}", array, need, have);
-    };
-    for (std::string p : {atLeast(ObjectsInScene.size(), 14, "ObjectsInScene"),
-                          atLeast(ObjectExisting.size(), 3, "ObjectExisting"),
-                          atLeast(ObjectExistingSprits.size(), 8, "ObjectExistingSprits"),
-                          atLeast(MoveHelpImage.size(), 2, "MoveHelpImage"),
-                          atLeast(SubtiteleTexts.size(), 5, "SubtiteleTexts"),
-                          textTableProblem(darvikCharacterTable(), TextsInScene.size())})
+    for (std::string p :
+         {tooShort(*this, ObjectsInScene, 14), tooShort(*this, ObjectExisting, 3),
+          tooShort(*this, ObjectExistingSprits, 8), tooShort(*this, MoveHelpImage, 2),
+          tooShort(*this, SubtiteleTexts, 5), textTableProblem(darvikCharacterTable(), TextsInScene.size())})
         if (!p.empty()) return p;
     return {};
 }

@@ -231,41 +231,32 @@ void DarvikCharacter2::Youtube_Url() {
 }
 
 std::string DarvikCharacter2::problem() const {
-    struct Need {
-        const char* array;
-        std::size_t have;
-        std::size_t need;
-    };
-    std::vector<Need> needs;
+    std::vector<std::string> shortLists;
     const TextTable* table = nullptr;
     if (Level_Number == 3) {
         table = &level3Table();
-        needs = {{"ObjectsInScene", ObjectsInScene.size(), 26},
-                 {"Audios", Audios.size(), 3},
-                 {"BoxColiders2D", BoxColiders2D.size(), 1},
-                 {"GameTexts", GameTexts.size(), 6},
-                 {"Books_Level3", Books_Level3.size(), 2}};
+        shortLists = {tooShort(*this, ObjectsInScene, 26), tooShort(*this, Audios, 3),
+                      tooShort(*this, BoxColiders2D, 1), tooShort(*this, GameTexts, 6),
+                      tooShort(*this, Books_Level3, 2)};
     } else if (Level_Number == 4) {
         table = &level4Table();
-        needs = {{"ObjectsInScene", ObjectsInScene.size(), 11},
-                 {"Audios", Audios.size(), 10},
-                 {"BoxColiders2D", BoxColiders2D.size(), 11},
-                 {"ObjectExisting", ObjectExisting.size(), 2},
-                 {"PowerOutlot", PowerOutlot.size(), 11},
-                 {"LampButton", LampButton.size(), 8},
-                 {"LampButtonSprites", LampButtonSprites.size(), 7},
-                 {"StoneButton", StoneButton.size(), 5},
-                 {"StonePuzzleButtonSprites", StonePuzzleButtonSprites.size(), 5}};
+        shortLists = {tooShort(*this, ObjectsInScene, 11),
+                      tooShort(*this, Audios, 10),
+                      tooShort(*this, BoxColiders2D, 11),
+                      tooShort(*this, ObjectExisting, 2),
+                      tooShort(*this, PowerOutlot, 11),
+                      tooShort(*this, LampButton, 8),
+                      tooShort(*this, LampButtonSprites, 7),
+                      tooShort(*this, StoneButton, 5),
+                      tooShort(*this, StonePuzzleButtonSprites, 5)};
     } else if (Level_Number == 5) {
         table = &level5Table();
-        needs = {{"ObjectsInScene", ObjectsInScene.size(), 5}, {"Audios", Audios.size(), 2}};
+        shortLists = {tooShort(*this, ObjectsInScene, 5), tooShort(*this, Audios, 2)};
     } else {
         return fmt::format("Level_Number is {}; this hero plays levels 3, 4 and 5", Level_Number);
     }
-    for (const Need& n : needs)
-        if (n.have < n.need)
-            return fmt::format("level {}: {} needs {} elements, has {}", Level_Number, n.array, n.need,
-                               n.have);
+    for (const std::string& p : shortLists)
+        if (!p.empty()) return fmt::format("level {}: {}", Level_Number, p);
     if (std::string p = textTableProblem(*table, TextsInScene.size(), SubtiteleTexts.size()); !p.empty())
         return fmt::format("level {}: {}", Level_Number, p);
     return {};
