@@ -556,18 +556,33 @@ def bare_tree(d, seed, lean=0.0, fill=INK):
     branch(w * 0.5, h * 0.58, math.pi / 2 + lean, h * 0.24, w * 0.06, 6)
 
 
-def pine_tree(d, seed, fill=INK):
-    """A tall pine, its tiers ragged."""
+def pine_tree(d, seed, fill=INK, x0=0.0, w=None, h=None):
+    """A tall pine, its tiers ragged, in the box from x0 of width w and height h (the whole picture
+    when not given), standing on the picture's bottom edge."""
     import random
     rnd = random.Random(seed)
-    w, h = d.w, d.h
-    d.rect(w * 0.47, h * 0.3, w * 0.06, h * 0.7, fill)
+    w = w or d.w
+    h = h or d.h
+    top = d.h - h
+    d.rect(x0 + w * 0.47, top + h * 0.3, w * 0.06, h * 0.7, fill)
     tiers = 9
     for k in range(tiers):
-        y = h * (0.04 + k * 0.085)
+        y = top + h * (0.04 + k * 0.085)
         half = w * (0.1 + 0.4 * (k + 1) / tiers) * rnd.uniform(0.85, 1.05)
-        d.poly([(w / 2, y), (w / 2 + half, y + h * 0.14), (w / 2 + half * 0.4, y + h * 0.12),
-                (w / 2, y + h * 0.15), (w / 2 - half * 0.4, y + h * 0.12), (w / 2 - half, y + h * 0.14)], fill)
+        c = x0 + w / 2
+        d.poly([(c, y), (c + half, y + h * 0.14), (c + half * 0.4, y + h * 0.12), (c, y + h * 0.15),
+                (c - half * 0.4, y + h * 0.12), (c - half, y + h * 0.14)], fill)
+
+
+def pine_row(d, seed, fill, count):
+    """A stretch of forest: pines of several heights side by side, one picture for many."""
+    import random
+    rnd = random.Random(seed)
+    for k in range(count):
+        h = d.h * rnd.uniform(0.7, 1.0)
+        w = h / 3
+        x = d.w * (k + rnd.uniform(0.1, 0.9)) / count - w / 2
+        pine_tree(d, seed * 31 + k, fill, x, w, h)
 
 
 def reeds(d, seed, fill=INK):
@@ -798,7 +813,7 @@ def level3_forest_far(d):
     d.pines(50, 240, 130, 37, "#0e0e10")
 
 
-@picture(E, "level3_ground", 800, 480)
+@picture(E, "level3_ground", 2408, 480)
 def level3_ground(d):
     ground_strip(d, "#4a3a30", "#1a1614", 32)
 
@@ -1064,3 +1079,18 @@ def level5_waves_near(d):
     pts.append((800, 100))
     d.poly(pts, "#070a10")
     d.line(pts[1:-1], L5, 2.5, 0.45)
+
+
+@picture(E, "level3_pines_row", 1500, 300)
+def level3_pines_row(d):
+    pine_row(d, 61, INK, 6)
+
+
+@picture(E, "level3_pines_row_far", 1500, 210)
+def level3_pines_row_far(d):
+    pine_row(d, 62, "#161b1d", 9)
+
+
+@picture(E, "level3_grass_row", 1500, 50)
+def level3_grass_row(d):
+    grass_near(d, 63)
