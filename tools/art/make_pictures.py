@@ -19,6 +19,7 @@ def register_all():
     import pictures_episode1  # noqa: F401
     import pictures_episode2  # noqa: F401
     import pictures_episode2_early  # noqa: F401
+    import pictures_episode2_late  # noqa: F401
     import pictures_props  # noqa: F401
     import pictures_shared  # noqa: F401
 
