@@ -144,9 +144,10 @@ void run(benchmark::State& state, Playing& playing, SDL_Renderer* renderer, SDL_
         scene.draw(*playing.game, kWidth, kHeight);
         SDL_RenderPresent(renderer);
     };
-    // Past the scene's first frames, which rasterise its pictures (FirstFrameColdPictures measures
-    // those), and past the frames in which a picture's drawn size still changes.
-    for (int i = 0; i < 30; ++i)
+    // Six seconds into the scene, as a player plays it: past its title card and its fade, past the
+    // first frames, which rasterise its pictures (FirstFrameColdPictures measures those), and past
+    // the camera's first moves.
+    for (int i = 0; i < 6 * 60; ++i)
         frame();
     for (auto _ : state)
         frame();

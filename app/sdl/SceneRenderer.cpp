@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 namespace umbra::sdl {
@@ -92,6 +94,49 @@ void copyPicture(SDL_Renderer* r, SDL_Texture* t, const SDL_FRect& box, double a
     SDL_RenderCopyF(r, t, &src, &dst);
 }
 
+// FNV-1a over the bytes of plain values and the characters of strings.
+class Signature {
+public:
+    template <class T> Signature& add(const T& value) {
+        if constexpr (std::is_same_v<T, std::string>) {
+            add(value.size());
+            bytes(value.data(), value.size());
+        } else {
+            static_assert(std::is_trivially_copyable_v<T>);
+            bytes(&value, sizeof value);
+        }
+        return *this;
+    }
+    std::uint64_t value() const { return hash_; }
+
+private:
+    void bytes(const void* data, std::size_t size) {
+        for (std::size_t i = 0; i < size; ++i)
+            hash_ = (hash_ ^ static_cast<const unsigned char*>(data)[i]) * 0x100000001b3u;
+    }
+    std::uint64_t hash_ = 0xcbf29ce484222325u;
+};
+
+std::uint64_t backgroundSignature(const WorldView& view) {
+    return Signature().add(view.background).add(view.width).add(view.height).value();
+}
+
+// What decides a world object's pixels: where its corners land, its picture, colour, mirroring and
+// placeholder label. An animated figure is new in every frame.
+std::uint64_t drawingSignature(const GameObject& o, const WorldView& view, std::uint64_t frame) {
+    Signature sig;
+    sig.add(o.serial());
+    const Sprite* s = enabledComponent<Sprite>(o);
+    const SkeletonAnimation* skeleton = enabledComponent<SkeletonAnimation>(o);
+    if (!s || skeleton) return sig.add(frame).value();
+    Affine m = o.transform().localToWorld();
+    float hw = s->size.x / 2, hh = s->size.y / 2;
+    for (SDL_FPoint p : {project(m, view, -hw, hh), project(m, view, hw, -hh), project(m, view, hw, hh)})
+        sig.add(p.x).add(p.y);
+    Vec3 scale = o.transform().lossyScale();
+    return sig.add(s->color).add(s->picture).add(scale.x < 0).add(scale.y < 0).add(o.name()).value();
+}
+
 std::string skeletonLabel(const GameObject& o, const SkeletonAnimation* skeleton) {
     if (!skeleton || skeleton->currentClip().empty()) return o.name();
     return o.name() + "\n" + skeleton->currentClip();
@@ -106,11 +151,6 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, GlyphCache& glyphs, AssetFi
 void SceneRenderer::draw(Game& game, int width, int height, const InputMarks& marks) {
     WorldView view = findWorldView(game, float(width), float(height));
     pictures_.setOutputSize(width, height);
-    SDL_Color bg = toSdl(view.background);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(renderer_);
-
     drawWorld(game, view);
     post_.apply(postProcessStrength(game), width, height, game.time().frame, target_);
     drawCanvases(game, float(width), float(height), marks);
@@ -156,18 +196,46 @@ void SceneRenderer::drawWorld(const Game& game, const WorldView& view) {
         if (a.z != b.z) return a.z > b.z;
         return a.serial < b.serial;
     });
-    for (const Item& it : items) {
-        const SkeletonAnimation* skeleton = enabledComponent<SkeletonAnimation>(*it.object);
-        if (const FigureRig* rig = skeleton ? pictures_.figure(it.object->name()) : nullptr) {
-            drawRiggedObject(renderer_, *it.object, *skeleton, *rig, view);
-            continue;
+    // Drawing 0 is the background; drawing i the item i - 1.
+    auto draw = [&](std::size_t i) {
+        if (i == 0) {
+            SDL_Color bg = toSdl(view.background);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+            SDL_RenderClear(renderer_);
+            return;
         }
-        std::string label = skeletonLabel(*it.object, skeleton);
-        if (enabledComponent<Sprite>(*it.object))
-            drawSprite(*it.object, view, label);
+        const GameObject& o = *items[i - 1].object;
+        const SkeletonAnimation* skeleton = enabledComponent<SkeletonAnimation>(o);
+        if (const FigureRig* rig = skeleton ? pictures_.figure(o.name()) : nullptr) {
+            drawRiggedObject(renderer_, o, *skeleton, *rig, view);
+            return;
+        }
+        std::string label = skeletonLabel(o, skeleton);
+        if (enabledComponent<Sprite>(o))
+            drawSprite(o, view, label);
         else
-            drawFigure(*it.object, view, label);
+            drawFigure(o, view, label);
+    };
+    if (!target_) {
+        for (std::size_t i = 0; i <= items.size(); ++i)
+            draw(i);
+        return;
     }
+    std::vector<std::uint64_t> drawings;
+    drawings.reserve(items.size() + 1);
+    drawings.push_back(backgroundSignature(view));
+    for (const Item& it : items)
+        drawings.push_back(drawingSignature(*it.object, view, game.time().frame));
+    const std::size_t done = snapshot_.restore(target_, drawings), steady = snapshot_.steady(drawings);
+    for (std::size_t i = done; i < drawings.size(); ++i) {
+        if (i == steady && steady > done && SDL_RenderFlush(renderer_) == 0)
+            snapshot_.take(target_, drawings, steady);
+        draw(i);
+    }
+    if (steady == drawings.size() && steady > done && SDL_RenderFlush(renderer_) == 0)
+        snapshot_.take(target_, drawings, steady);
+    snapshot_.endFrame(std::move(drawings));
 }
 
 void SceneRenderer::drawSprite(const GameObject& o, const WorldView& view, const std::string& label) {

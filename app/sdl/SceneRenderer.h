@@ -7,6 +7,7 @@
 #include "app/sdl/PictureCache.h"
 #include "app/sdl/PostEffect.h"
 #include "app/sdl/TextRenderer.h"
+#include "app/sdl/WorldSnapshot.h"
 #include "app/sdl/WorldView.h"
 #include "engine/scene/AssetFinder.h"
 #include "engine/ui/Gui.h"
@@ -60,6 +61,7 @@ private:
     FillCache fills_;
     PictureCache pictures_;
     PostEffect post_;
+    WorldSnapshot snapshot_;
     Gui gui_;
     std::string notice_;
     SDL_Surface* target_ = nullptr;

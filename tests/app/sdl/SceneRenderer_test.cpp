@@ -1,11 +1,14 @@
 #include "app/sdl/SceneRenderer.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/camera/Camera.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
 #include "tests/app/sdl/Pictures.h"
 #include "tests/app/sdl/SdlFixture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace umbra::sdl {
 namespace {
@@ -44,6 +47,41 @@ TEST(World, TheHeroFacesTheWayHisScaleSays) {
     double left = noseCentreX(test::render(fx.game, kW, kH));
     EXPECT_LT(left, kW / 2 - 5);
     EXPECT_NEAR(right - kW / 2, kW / 2 - left, 3.5) << "mirrored about the hero";
+}
+
+// The renderer keeps the world's still part from frame to frame: a frame after still ones must look
+// as a fresh renderer draws it when a still object moves, changes colour or shows.
+TEST(World, AFrameDrawnOverStillOnesLooksAsAFreshRenderersFrame) {
+    FixtureGame fx(FixtureScene::World);
+    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888));
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+    SceneRenderer kept(renderer.get(), test::testGlyphs(), AssetFinder(fx.game.buildList().dir));
+    kept.setSoftwareTarget(target.get());
+    auto frame = [&] {
+        kept.draw(fx.game, kW, kH);
+        SDL_RenderPresent(renderer.get());
+        return Picture(SurfacePtr(SDL_ConvertSurfaceFormat(target.get(), SDL_PIXELFORMAT_RGB24, 0)));
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"the far wall moves",
+         [&] {
+             fx.object("/Far_Wall").transform().setLocalPosition({2, 0.5f, 5});
+         }},
+        {"the far wall darkens",
+         [&] {
+             fx.script<Sprite>("/Far_Wall").color = {0.2f, 0.1f, 0.1f, 1};
+         }},
+        {"the lamp shows", [&] { fx.object("/Lamp").setActive(true); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        for (int i = 0; i < 3; ++i)
+            frame();
+        change();
+        Picture drawn = frame();
+        EXPECT_EQ(drawn.differingShare(test::render(fx.game, kW, kH), 0), 0);
+    }
 }
 
 TEST(World, TheViewFollowsTheCameraAndItsSize) {
