@@ -1,6 +1,7 @@
 #include "game/chapter_state/SceneRuleTables.h"
 
 #include "game/chapter_state/SavedState_Of_Levels.h"
+#include "game/chapter_state/SceneArray.h"
 
 #include <array>
 #include <fmt/format.h>
@@ -37,12 +38,12 @@ const std::vector<SceneRuleTable>& tables() {
     return all;
 }
 
-void addShortfall(std::string& out, std::string_view array, std::size_t has, int needs, int scene,
-                  std::string_view letter) {
-    if (std::size_t(needs) <= has) return;
+void addShortfall(std::string& out, const SavedState_Of_Levels& restoration,
+                  const std::vector<ObjectRef>& list, int needs, int scene, std::string_view letter) {
+    if (std::size_t(needs) <= list.size()) return;
     if (!out.empty()) out += "; ";
-    out += fmt::format("{} has {} elements; the rules of scene {} use {}{}", array, has, scene, letter,
-                       needs - 1);
+    out += fmt::format("{} has {} elements; the rules of scene {} use {}{}",
+                       sceneFieldName(restoration, &list), list.size(), scene, letter, needs - 1);
 }
 
 } // namespace
@@ -58,9 +59,9 @@ std::string ruleArrayProblem(const SavedState_Of_Levels& restoration) {
     if (!table) return {};
     std::string problem;
     const RuleArrayNeeds& needs = table->needs;
-    addShortfall(problem, "BeforeAction", restoration.BeforeAction.size(), needs.before, table->scene, "B");
-    addShortfall(problem, "AfterAction", restoration.AfterAction.size(), needs.after, table->scene, "A");
-    addShortfall(problem, "FirstLoading", restoration.FirstLoading.size(), needs.firstLoading, table->scene,
+    addShortfall(problem, restoration, restoration.BeforeAction, needs.before, table->scene, "B");
+    addShortfall(problem, restoration, restoration.AfterAction, needs.after, table->scene, "A");
+    addShortfall(problem, restoration, restoration.FirstLoading, needs.firstLoading, table->scene,
                  "FirstLoading element ");
     return problem;
 }
