@@ -1,5 +1,6 @@
 #include "app/sdl/AudioPlayer.h"
 
+#include "app/sdl/audio/Mixer.h"
 #include "app/synth/SoundBook.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Game.h"
@@ -21,7 +22,7 @@ constexpr auto kTooLate = std::chrono::milliseconds(400);
 AudioPlayer::AudioPlayer(std::ostream& err) : err_(err) {}
 
 AudioPlayer::~AudioPlayer() {
-    if (open()) Mix_HaltChannel(-1);
+    if (open()) mixer().haltChannel(-1);
 }
 
 Mix_Chunk* AudioPlayer::chunk(const std::string& clip) {
@@ -32,20 +33,20 @@ Mix_Chunk* AudioPlayer::chunk(const std::string& clip) {
     }
     auto bytes = renders_.take(clip);
     if (!bytes) return nullptr;
-    ChunkPtr c(Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1));
-    if (!c) log().warn(fmt::format("sound \"{}\" does not load: {}", clip, Mix_GetError()));
+    ChunkPtr c(mixer().loadWav(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1));
+    if (!c) log().warn(fmt::format("sound \"{}\" does not load: {}", clip, SDL_GetError()));
     return chunks_.emplace(clip, std::move(c)).first->second.get();
 }
 
 void AudioPlayer::stopVoice(Voice& v) {
     if (v.channel < 0) return;
-    Mix_HaltChannel(v.channel);
+    mixer().haltChannel(v.channel);
     owners_[std::size_t(v.channel)] = nullptr;
     v.channel = -1;
 }
 
 void AudioPlayer::start(const AudioSource& source, Voice& v, Mix_Chunk* c) {
-    int ch = Mix_PlayChannel(-1, c, source.loop ? -1 : 0);
+    int ch = mixer().playChannelTimed(-1, c, source.loop ? -1 : 0, -1);
     if (ch < 0 || std::size_t(ch) >= owners_.size()) return;
     // A channel whose one-shot sound ended may have belonged to another source.
     if (const AudioSource* before = owners_[std::size_t(ch)]; before && before != &source)
@@ -57,7 +58,7 @@ void AudioPlayer::start(const AudioSource& source, Voice& v, Mix_Chunk* c) {
 void AudioPlayer::follow(const AudioSource& s, Voice& v, bool live, float listener) {
     renders_.request(s.clip);
     // A channel whose sound ended by itself is free again; the source keeps its state.
-    if (v.channel >= 0 && !Mix_Playing(v.channel) && !Mix_Paused(v.channel)) {
+    if (v.channel >= 0 && !mixer().playing(v.channel) && !mixer().paused(v.channel)) {
         owners_[std::size_t(v.channel)] = nullptr;
         v.channel = -1;
     }
@@ -85,10 +86,10 @@ void AudioPlayer::follow(const AudioSource& s, Voice& v, bool live, float listen
     }
     if (v.channel < 0) return;
     if (s.paused())
-        Mix_Pause(v.channel);
-    else if (Mix_Paused(v.channel))
-        Mix_Resume(v.channel);
-    Mix_Volume(v.channel, int(std::lround(MIX_MAX_VOLUME * std::clamp(s.volume, 0.0f, 1.0f) * listener)));
+        mixer().pause(v.channel);
+    else if (mixer().paused(v.channel))
+        mixer().resume(v.channel);
+    mixer().volume(v.channel, int(std::lround(MIX_MAX_VOLUME * std::clamp(s.volume, 0.0f, 1.0f) * listener)));
 }
 
 void AudioPlayer::sync(const Game& game) {

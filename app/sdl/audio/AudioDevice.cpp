@@ -1,7 +1,8 @@
 #include "app/sdl/audio/AudioDevice.h"
 
+#include "app/sdl/audio/Mixer.h"
+
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <dlfcn.h>
 
 namespace umbra::sdl {
@@ -31,8 +32,8 @@ AudioDevice::AudioDevice() {
 AudioDevice::~AudioDevice() {
     if (opener_) SDL_WaitThread(opener_, nullptr);
     if (state() != State::Open) return;
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
+    mixer().haltChannel(-1);
+    mixer().closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -42,19 +43,25 @@ int AudioDevice::opener(void* device) {
 }
 
 void AudioDevice::open() {
+    const Mixer* mix = loadMixer(failure_);
+    if (!mix) {
+        failure_ = "SDL_mixer does not load: " + failure_;
+        state_.store(State::Failed, std::memory_order_release);
+        return;
+    }
     quietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         failure_ = SDL_GetError();
         state_.store(State::Failed, std::memory_order_release);
         return;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        failure_ = Mix_GetError();
+    if (mix->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        failure_ = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         state_.store(State::Failed, std::memory_order_release);
         return;
     }
-    Mix_AllocateChannels(kChannels);
+    mix->allocateChannels(kChannels);
     state_.store(State::Open, std::memory_order_release);
 }
 

@@ -1,4 +1,5 @@
 #include "app/sdl/AudioPlayer.h"
+#include "app/sdl/audio/Mixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/GameFiles.h"
@@ -56,11 +57,11 @@ struct Sound : testing::Test {
 TEST_F(Sound, SourcesPlayWithTheirVolumeTimesTheListenerVolume) {
     ASSERT_TRUE(playing());
     int ch = player.channelOf(music);
-    EXPECT_TRUE(Mix_Playing(ch));
-    EXPECT_EQ(Mix_Volume(ch, -1), MIX_MAX_VOLUME / 2);
+    EXPECT_TRUE(mixer().playing(ch));
+    EXPECT_EQ(mixer().volume(ch, -1), MIX_MAX_VOLUME / 2);
     g.game.setListenerVolume(0.5f);
     player.sync(g.game);
-    EXPECT_EQ(Mix_Volume(ch, -1), MIX_MAX_VOLUME / 4);
+    EXPECT_EQ(mixer().volume(ch, -1), MIX_MAX_VOLUME / 4);
     // A clip that names no sound is silent, and nothing breaks.
     EXPECT_EQ(player.channelOf(*g.game.findPath("/Silent")->getComponent<AudioSource>()), -1);
     EXPECT_EQ(err.str(), "");
@@ -71,14 +72,14 @@ TEST_F(Sound, PauseResumeStopAndSwitchingOffFollowTheSource) {
     int ch = player.channelOf(music);
     music.pause();
     player.sync(g.game);
-    EXPECT_TRUE(Mix_Paused(ch));
+    EXPECT_TRUE(mixer().paused(ch));
     music.unPause();
     player.sync(g.game);
-    EXPECT_FALSE(Mix_Paused(ch));
+    EXPECT_FALSE(mixer().paused(ch));
     music.stop();
     player.sync(g.game);
     EXPECT_EQ(player.channelOf(music), -1);
-    EXPECT_FALSE(Mix_Playing(ch));
+    EXPECT_FALSE(mixer().playing(ch));
     music.play();
     player.sync(g.game);
     ASSERT_GE(player.channelOf(music), 0) << "a sound rendered once starts at once";
