@@ -8,7 +8,8 @@ dir="${UMBRA_BUILD_DIR:-build}"
 deb="$(ls "$dir"/umbravale_*.deb)"
 info="$(dpkg-deb --info "$deb")"
 echo "$info" | grep -E '^ (Package|Version|Architecture|Depends):'
-for dep in libsdl2 libsqlite3 fonts-dejavu-core fonts-farsiweb; do
+# SDL_mixer is loaded at run time, so no tool finds it in the binaries: it must still be declared.
+for dep in libsdl2 libsdl2-mixer libsqlite3 fonts-dejavu-core fonts-farsiweb; do
     echo "$info" | grep -q "Depends:.*$dep" || { echo "check-package: $deb does not depend on $dep"; exit 1; }
 done
 root="$(mktemp -d)"
