@@ -781,11 +781,6 @@ def dead_tree(d):
     bare_tree(d, 17, 0.05)
 
 
-@picture(E, "pine_tall", 200, 600)
-def pine_tall(d):
-    pine_tree(d, 3)
-
-
 @picture(E, "pine_tall_far", 200, 600)
 def pine_tall_far(d):
     pine_tree(d, 5, "#161b1d")
@@ -845,11 +840,6 @@ def level3_sea(d):
     d.rect(0, 20, 400, 100, d.linear([(0, "#1c2c34", 1), (1, NIGHT, 1)]))
     for y, a in ((24, 0.5), (40, 0.3), (60, 0.2)):
         d.line([(x, y + (4 if (x // 40) % 2 else 0)) for x in range(0, 401, 40)], L5, 2, a)
-
-
-@picture(E, "level3_grass_near", 800, 80)
-def level3_grass_near(d):
-    grass_near(d, 33)
 
 
 @picture(E, "level3_crystals", 300, 150)
@@ -1094,3 +1084,46 @@ def level3_pines_row_far(d):
 @picture(E, "level3_grass_row", 1500, 50)
 def level3_grass_row(d):
     grass_near(d, 63)
+
+
+# The main menus that lie over levels one and two: the place the level begins, at night, opaque, so
+# that the level behind them costs nothing to cover.
+@picture(E, "level1_menu_backdrop", 1920, 1080)
+def level1_menu_backdrop(d):
+    d.sky("#06080b", "#1a2424")
+    d.glow(1300, 560, 700, 260, L1, 0.14)
+    d.ridge(640, 160, 11, 30, "#131a1d", 0.6)
+    d.fog(560, 220, FOG, 0.12)
+    d.ridge(760, 90, 5, 50, "#0c1113", 0.5)
+    d.rect(0, 820, 1920, 260, d.linear([(0, "#1e2a28", 1), (0.2, "#0a0d0e", 1), (1, INK, 1)]))
+    d.ellipse(1320, 880, 330, 26, "#24403a", 0.8)
+    d.glow(1320, 870, 300, 40, L1, 0.3)
+    # The hut, its window lit.
+    d.poly([(1180, 830), (1180, 660), (1150, 660), (1310, 560), (1480, 650), (1450, 654), (1450, 830)], INK)
+    d.rect(1400, 590, 22, 50, INK)
+    d.rect(1230, 690, 54, 44, "#1a2a28")
+    d.glow(1257, 712, 70, 50, L1, 0.6)
+    for x, h, flip in ((1040, 520, 1), (1620, 600, -1), (1800, 420, 1)):
+        d.poly([(x - 14, 830), (x - 4, 830 - h * 0.6), (x + 4, 830 - h * 0.6), (x + 14, 830)], INK)
+        d.line([(x, 830 - h * 0.55), (x + flip * 60, 830 - h * 0.8), (x + flip * 110, 830 - h * 0.85)], INK, 8)
+        d.line([(x, 830 - h * 0.6), (x - flip * 40, 830 - h), (x - flip * 30, 830 - h * 1.1)], INK, 6)
+    for x in range(900, 1900, 23):
+        d.line([(x, 880), (x + 6, 880 - 40 - (x * 7) % 50)], INK, 3)
+    d.fog(840, 120, FOG, 0.1)
+
+
+@picture(E, "level2_menu_backdrop", 1920, 1080)
+def level2_menu_backdrop(d):
+    d.sky("#050604", "#161a12")
+    d.glow(960, 520, 800, 300, L2, 0.08)
+    d.pines(40, 800, 420, 2, "#181c15", 0.9)
+    d.fog(600, 240, FOG, 0.1)
+    d.pines(30, 900, 560, 7, "#0d100b")
+    d.rect(0, 880, 1920, 200, d.linear([(0, "#262818", 1), (0.25, "#0b0c09", 1), (1, INK, 1)]))
+    d.path("M760 1080 Q900 960 940 880 L990 880 Q1060 960 1200 1080 Z", "#1a1c12")
+    for x in (420, 1500):
+        d.glow(x, 640, 140, 120, L2, 0.45)
+        d.rect(x - 110, 560, 12, 330, INK)
+        d.line([(x - 104, 570), (x, 570), (x, 600)], INK, 8)
+        d.rect(x - 20, 600, 40, 52, L2, 6)
+        d.rect(x - 11, 610, 22, 32, "#fff0c0", 4, 0.8)
