@@ -374,8 +374,8 @@ def bush_dark(d):
 def branch_near(d):
     # A bough reaching in from above, close to the eye: thick at the trunk, forking into twigs.
     rnd = random.Random(8)
-    d.poly([(0, 0), (0, 44), (120, 56), (240, 52), (330, 80), (400, 76), (400, 62), (330, 64),
-            (240, 36), (120, 34)], "#020302")
+    d.path("M0 0 L0 40 Q60 46 120 44 Q200 40 250 52 Q310 66 400 72 L400 68 Q320 58 260 44 "
+           "Q200 30 120 30 Q60 30 0 0 Z", "#020302")
 
     def twig(x0, y0, angle, length, width, depth):
         x1, y1 = x0 + math.cos(angle) * length, y0 + math.sin(angle) * length
@@ -735,3 +735,58 @@ def siren_wires_cut(d):
         d.rect(168, y - 4, 8, 8, "#8a8a80", 1)
         d.rect(90, y + 1, 4, 6, "#c8a060")
         d.rect(110, y - 9, 4, 6, "#c8a060")
+
+
+# --- The heartbeat: the marks of Darvik's heart on their track, the line they must not reach -------
+
+@picture(E, "heart_mark", 80, 80)
+def heart_mark(d):
+    # Drawn light: the game tints a tapped mark.
+    d.glow(40, 42, 40, 40, "#ffffff", 0.35)
+    d.path("M40 68 C14 50 8 34 16 24 C24 14 36 16 40 28 C44 16 56 14 64 24 C72 34 66 50 40 68 Z",
+           "#f4eeea")
+    d.path("M40 68 C14 50 8 34 16 24 C24 14 36 16 40 28 C44 16 56 14 64 24 C72 34 66 50 40 68 Z",
+           "none", 1, "#5a2a28", 3)
+    d.line([(20, 42), (32, 42), (37, 32), (44, 52), (49, 40), (60, 40)], "#5a2a28", 3)
+
+
+@picture(E, "heartbeat_trace", 480, 12)
+def heartbeat_trace(d):
+    # The track: a faint band with the trace of a pulse running along it, drawn light for its tint.
+    d.rect(0, 3, 480, 6, "#ffffff", 0, 0.5)
+    pts = []
+    for x in range(0, 481, 4):
+        beat = x % 60
+        y = 6 - (5 if beat == 24 else -5 if beat == 28 else 0)
+        pts.append((x, y))
+    d.line(pts, "#ffffff", 1.2)
+
+
+@picture(E, "lose_line", 20, 200)
+def lose_line(d):
+    d.rect(0, 0, 20, 200, d.linear([(0, "#ffffff", 0), (0.5, "#ffffff", 0.5), (1, "#ffffff", 0)], 0, 0, 1, 0))
+    d.rect(8, 0, 4, 200, "#ffffff")
+
+
+@picture(E, "greenhouse_outside", 320, 200)
+def greenhouse_outside(d):
+    # The greenhouse at the garden's end: iron ribs, clouded panes, some broken, the door ajar on a
+    # sick glow inside.
+    d.poly([(10, 70), (160, 8), (310, 70), (310, 200), (10, 200)], "#142420", 0.85)
+    d.glow(160, 150, 150, 70, SICK, 0.3)
+    rnd = random.Random(19)
+    for x in range(10, 310, 30):
+        for y in (70, 112, 156):
+            if rnd.random() < 0.15:
+                d.poly([(x + 4, y + 4), (x + 26, y + 4), (x + 14, y + 24)], "#050706")
+            else:
+                d.rect(x + 3, y + 3, 24, 38, "#2a403a", 0, 0.35)
+    for x in range(10, 311, 30):
+        d.line([(x, 200), (x, 70 - (62 * (1 - abs(x - 160) / 150)))], "#050706", 3)
+    d.line([(10, 70), (160, 8), (310, 70)], "#050706", 5)
+    for y in (70, 112, 156):
+        d.line([(10, y), (310, y)], "#050706", 3)
+    d.rect(136, 120, 48, 80, "#020302")
+    d.glow(160, 170, 30, 40, SICK, 0.5)
+    d.poly([(184, 120), (206, 126), (206, 200), (184, 200)], "#1e302a")
+    d.line([(184, 120), (206, 126), (206, 200)], "#050706", 3)
