@@ -3,6 +3,7 @@
 #include "app/sdl/FigureDrawing.h"
 #include "app/sdl/Shapes.h"
 #include "engine/animation/SkeletonAnimation.h"
+#include "engine/camera/Parallax.h"
 #include "engine/core/Game.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
@@ -24,6 +25,16 @@ constexpr Color kFocusColor{1.0f, 0.85f, 0.2f, 1};
 
 Color operator*(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+// The view an object is drawn through: the camera's, or that of the item of a parallax layer (the
+// nearest one over it) that holds it, the layer's child or the layer's own object.
+WorldView layerView(const GameObject& o, const WorldView& view) {
+    const GameObject* item = &o;
+    for (const GameObject* p = &o; p; item = p, p = p->parent())
+        if (auto* layer = p->getComponent<Parallax>(); layer && layer->enabled())
+            return view.movedWith(item->transform().position().x, layer->factor);
+    return view;
 }
 
 const Canvas* canvasOf(const GameObject& o) {
@@ -206,16 +217,17 @@ void SceneRenderer::drawWorld(const Game& game, const WorldView& view) {
             return;
         }
         const GameObject& o = *items[i - 1].object;
+        const WorldView seen = layerView(o, view);
         const SkeletonAnimation* skeleton = enabledComponent<SkeletonAnimation>(o);
         if (const FigureRig* rig = skeleton ? pictures_.figure(o.name()) : nullptr) {
-            drawRiggedObject(renderer_, o, *skeleton, *rig, view);
+            drawRiggedObject(renderer_, o, *skeleton, *rig, seen);
             return;
         }
         std::string label = skeletonLabel(o, skeleton);
         if (enabledComponent<Sprite>(o))
-            drawSprite(o, view, label);
+            drawSprite(o, seen, label);
         else
-            drawFigure(o, view, label);
+            drawFigure(o, seen, label);
     };
     if (!target_) {
         for (std::size_t i = 0; i <= items.size(); ++i)
@@ -226,7 +238,7 @@ void SceneRenderer::drawWorld(const Game& game, const WorldView& view) {
     drawings.reserve(items.size() + 1);
     drawings.push_back(backgroundSignature(view));
     for (const Item& it : items)
-        drawings.push_back(drawingSignature(*it.object, view, game.time().frame));
+        drawings.push_back(drawingSignature(*it.object, layerView(*it.object, view), game.time().frame));
     const std::size_t done = snapshot_.restore(target_, drawings), steady = snapshot_.steady(drawings);
     for (std::size_t i = done; i < drawings.size(); ++i) {
         if (i == steady && steady > done && SDL_RenderFlush(renderer_) == 0)

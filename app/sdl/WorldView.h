@@ -23,6 +23,14 @@ struct WorldView {
         float k = pixelsPerUnit();
         return {width / 2 + (x - centre.x) * k, height / 2 - (y - centre.y) * k};
     }
+    // The view of an item of a parallax layer that stands at `anchorX`: the item moves along with the
+    // camera by `factor` of the camera's offset from it, across only (the camera travels along the
+    // level; up and down the layer keeps to the ground the scene gives it).
+    WorldView movedWith(float anchorX, float factor) const {
+        WorldView v = *this;
+        v.centre.x = centre.x + (anchorX - centre.x) * factor;
+        return v;
+    }
 };
 
 // The view of the follow camera (its position and orthographic size) when an active one is enabled,

@@ -5,6 +5,7 @@
 #include "engine/animation/Timeline.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
+#include "engine/camera/Parallax.h"
 #include "engine/core/Registry.h"
 #include "engine/physics/Body2D.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -126,6 +127,7 @@ void registerEngineComponents(Registry& r) {
         .UMBRA_FIELD(deadZoneWidth)
         .UMBRA_FIELD(deadZoneHeight)
         .UMBRA_FIELD(softZoneWidth);
+    r.UMBRA_COMPONENT(Parallax).UMBRA_FIELD(factor).validate(&Parallax::problem);
     r.UMBRA_COMPONENT(PostProcessLayer);
     r.UMBRA_COMPONENT(PostProcessVolume).UMBRA_FIELD(weight);
 

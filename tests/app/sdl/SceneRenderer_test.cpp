@@ -98,6 +98,37 @@ TEST(World, TheViewFollowsTheCameraAndItsSize) {
     EXPECT_GT(wide.at(kW / 4, kH / 2 + 40).maxDifference(ground), 20);
 }
 
+TEST(World, ALayerDriftsPastAtItsFractionOfTheCamerasSpeed) {
+    FixtureGame fx(FixtureScene::World);
+    // The centre of the marks' colour in the band high up the screen.
+    auto centreX = [&](auto is) {
+        Picture p = test::render(fx.game, kW, kH);
+        double sum = 0;
+        long n = 0;
+        for (int y = 5; y < 50; ++y)
+            for (int x = 0; x < kW; ++x)
+                if (is(p.at(x, y))) {
+                    sum += x;
+                    ++n;
+                }
+        return n ? sum / double(n) : -1;
+    };
+    auto near = [](Rgb c) { return c.g > 120 && c.r < 60 && c.b < 60; };
+    auto far = [](Rgb c) { return c.r > 120 && c.b > 120 && c.g < 60; };
+    double near0 = centreX(near), far0 = centreX(far);
+    ASSERT_GT(near0, 0);
+    ASSERT_GT(far0, 0);
+    // The camera is half way from the far mark (at x 1) to where it would be drawn on the screen's
+    // middle: the mark shows at x 0.5, the near one where the scene puts it, at -1.
+    EXPECT_NEAR(far0 - near0, 1.5 * 45, 3);
+    fx.object("/Hero").transform().setPosition({2, 0, 0});
+    fx.frames(30);
+    double near1 = centreX(near), far1 = centreX(far);
+    EXPECT_LT(near1, near0 - 30) << "the camera followed the hero";
+    EXPECT_NEAR(far1 - far0, (near1 - near0) / 2, 2);
+    EXPECT_FLOAT_EQ(fx.object("/Hills/Far_Mark").transform().position().x, 1) << "only the drawing moves";
+}
+
 TEST(World, HiddenObjectsAreNotDrawn) {
     FixtureGame fx(FixtureScene::World);
     // The lamp stands 3 units left and 1 up of the hero: pixel (105, 90).

@@ -55,6 +55,8 @@ TEST(SceneLoader, ErrorsNameTheFileTheObjectAndTheField) {
          "inline.json: [json.exception.out_of_range.406]"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Timeline", "loop": true}]}]})",
          R"(inline.json:1: object "/A", Timeline: a looping timeline needs a duration above 0)"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Parallax", "factor": 1.5}]}]})",
+         R"(inline.json:1: object "/A", Parallax: factor is not from 0 to 1)"},
     };
     for (const auto& c : cases)
         EXPECT_NE(loadError(c.json).find(c.message), std::string::npos) << loadError(c.json);
