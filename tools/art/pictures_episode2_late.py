@@ -42,24 +42,24 @@ def late_back_pottery(d):
     wall_backdrop(d, "#060403", "#211810", "#120c08", "#e09050")
 
 
-def sky_backdrop(d, top, horizon, glow, seed):
+def sky_backdrop(d, top, horizon, glow, strength, seed):
     d.rect(0, 0, 640, 360, d.linear([(0, top, 1), (0.62, horizon, 1), (1, "#050505", 1)]))
     rnd = random.Random(seed)
     for _ in range(40):
         d.circle(rnd.uniform(0, 640), rnd.uniform(0, 120), rnd.uniform(0.4, 1.1), BONE,
                  round(rnd.uniform(0.2, 0.7), 2))
-    d.glow(320, 220, 420, 50, glow, 0.12)
+    d.glow(320, 220, 420, 50, glow, strength)
     d.fog(180, 60, "#8a93a6", 0.12)
 
 
 @picture(E, "late_back_yard", 640, 360)
 def late_back_yard(d):
-    sky_backdrop(d, "#05060c", "#2c2a2a", AMBER, 14)
+    sky_backdrop(d, "#05060c", "#2c2a2a", AMBER, 0.12, 14)
 
 
 @picture(E, "late_back_dawn", 640, 360)
 def late_back_dawn(d):
-    sky_backdrop(d, "#0b0d18", "#4a3a3a", CANDLE, 44)
+    sky_backdrop(d, "#0c0f1c", "#6a4c44", CANDLE, 0.3, 44)
 
 
 # Floors: long strips under the whole walk, from the floor's top edge down past the screen's foot;
@@ -792,26 +792,37 @@ def late_grave_flowers(d):
         d.circle(x, 36, 12, c, 0.9)
 
 
-@picture(E, "late_house_window_glow", 300, 200)
-def late_house_window_glow(d):
-    d.glow(150, 120, 150, 80, CANDLE, 0.5)
-
-
-def spark_ring(d, colour):
-    c = d.w / 2
-    d.glow(c, c, c, c, colour, 0.5)
-    for k in range(8):
-        a = k * math.pi / 4
-        d.line([(c + math.cos(a) * c * 0.3, c + math.sin(a) * c * 0.3),
-                (c + math.cos(a) * c * 0.6, c + math.sin(a) * c * 0.6)], colour, 3, 0.7)
-
-
-@picture(E, "late_gem_glow", 200, 200)
-def late_gem_glow(d):
-    spark_ring(d, "#6ae0a0")
-
-
 @picture(E, "late_floor_pool", 400, 100)
 def late_floor_pool(d):
     # Where a lamp's light falls on the floor.
     d.glow(200, 50, 200, 50, "#f0e6c8", 0.5)
+
+
+@picture(E, "late_door_sign_pressed", 300, 110)
+def late_door_sign_pressed(d):
+    d.rect(4, 4, 292, 96, d.linear([(0, "#c8c0ae", 1), (1, "#e8e2d2", 1)]), 10)
+    d.rect(12, 12, 276, 80, "none", 7, 1, AMBER, 5)
+    for x, y in ((22, 22), (278, 22), (22, 82), (278, 82)):
+        d.circle(x, y, 4, "#7a7264")
+
+
+@picture(E, "late_sun_wall", 240, 240)
+def late_sun_wall(d):
+    # A sun carved in a square of plaster: rays round a face-less disc.
+    d.rect(0, 0, 240, 240, "#3a2c22")
+    d.rect(12, 12, 216, 216, "#4a3a2c")
+    for k in range(12):
+        a = k * math.pi / 6
+        d.poly([(120 + math.cos(a - 0.12) * 48, 120 + math.sin(a - 0.12) * 48),
+                (120 + math.cos(a) * 100, 120 + math.sin(a) * 100),
+                (120 + math.cos(a + 0.12) * 48, 120 + math.sin(a + 0.12) * 48)], "#8a6a3e")
+    d.circle(120, 120, 44, "#b08a4e")
+    d.circle(120, 120, 44, "none", 1, "#5a4426", 5)
+    d.glow(120, 120, 110, 110, CANDLE, 0.2)
+
+
+@picture(E, "late_wall_end", 600, 800)
+def late_wall_end(d):
+    # Where a room ends: solid dark, its inner edge (on the right) catching a little light.
+    d.rect(0, 0, 600, 800, "#060506")
+    d.rect(540, 0, 60, 800, d.linear([(0, "#060506", 1), (1, "#1c1819", 1)], 0, 0, 1, 0))
