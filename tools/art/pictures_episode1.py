@@ -830,9 +830,16 @@ def level3_cabin(d):
 
 @picture(E, "level3_dead_end", 300, 600)
 def level3_dead_end(d):
-    # The cliff where the forest ends, sea below it.
-    d.poly([(0, 0), (180, 0), (220, 120), (190, 260), (240, 420), (210, 600), (0, 600)], INK)
-    d.poly([(180, 0), (220, 120), (200, 130), (170, 20)], SLATE, 0.35)
+    # The rock where the forest ends: a face of ledges, its edge caught by what light there is, roots
+    # of the pines above hanging over it.
+    face = [(0, 0), (150, 0), (170, 70), (150, 120), (200, 190), (185, 260), (230, 330), (210, 420),
+            (250, 500), (240, 600), (0, 600)]
+    d.poly(face, "#0c0d10")
+    d.line(face[1:-1], "#3a3a40", 5, 0.7)
+    for y in (120, 260, 420):
+        d.poly([(40, y), (160 + y * 0.1, y - 6), (170 + y * 0.1, y + 6), (40, y + 14)], "#17181c")
+    for x in (60, 110, 150):
+        d.line([(x, 0), (x + 10, 60), (x + 4, 120)], INK, 4)
 
 
 @picture(E, "level3_sea", 400, 120)
