@@ -790,3 +790,45 @@ def greenhouse_outside(d):
     d.glow(160, 170, 30, 40, SICK, 0.5)
     d.poly([(184, 120), (206, 126), (206, 200), (184, 200)], "#1e302a")
     d.line([(184, 120), (206, 126), (206, 200)], "#050706", 3)
+
+
+# --- The park gate's gear box, up close ---------------------------------------------------------------
+
+@picture(E, "gearbox_panel", 500, 320)
+def gearbox_panel(d):
+    # The open gear box seen close: the shaft's housing on the left where the cog goes, the crank's
+    # bearing on the right, rivets and rust; room above for the title.
+    d.rect(0, 0, 500, 320, "#100e0d", 18)
+    d.rect(8, 8, 484, 304, "none", 14, 1, "#4a4038", 3)
+    d.rect(60, 60, 230, 220, "#211d1a", 10)
+    d.rect(60, 60, 230, 220, "none", 10, 1, "#3a322c", 4)
+    for x, y in ((74, 74), (276, 74), (74, 266), (276, 266)):
+        d.circle(x, y, 5, "#5a5048")
+    d.circle(155, 140, 62, "#15120f")
+    d.circle(155, 140, 62, "none", 1, "#3a322c", 3)
+    d.rect(150, 140, 10, 120, "#2e2824")
+    d.line([(160, 140), (355, 160)], "#3a342e", 12)
+    d.circle(355, 160, 66, "#1c1916")
+    d.circle(355, 160, 66, "none", 1, "#3a322c", 3)
+    d.path("M60 200 Q90 214 120 204 Q160 194 200 214", "none", 0.4, RUST, 4)
+    d.rect(60, 200, 230, 80, RUST, 0, 0.12)
+
+
+@picture(E, "shaft_end", 60, 60)
+def shaft_end(d):
+    d.circle(30, 30, 26, "#5a5650")
+    d.circle(30, 30, 26, "none", 1, "#8a847a", 3)
+    d.rect(24, 10, 12, 40, "#2a2826", 2)
+    d.circle(22, 20, 4, "#c0b8a8", 0.6)
+
+
+@picture(E, "crank_wheel", 220, 220)
+def crank_wheel(d):
+    # The crank's wheel, drawn light for its object's colour: spokes, a rim, a handle on the rim.
+    d.circle(110, 110, 96, "none", 1, "#e8e4dc", 14)
+    for i in range(6):
+        a = i / 6 * 2 * math.pi
+        d.line([(110, 110), (110 + 90 * math.cos(a), 110 + 90 * math.sin(a))], "#c8c2b8", 10)
+    d.circle(110, 110, 22, "#f0ece4")
+    d.circle(110, 110, 8, "#6a6660")
+    d.circle(110, 24, 14, "#f6f2ea")
