@@ -100,7 +100,7 @@ def late_floor_yard(d):
 
 @picture(E, "late_floor_grass", 1600, 300)
 def late_floor_grass(d):
-    floor_strip(d, "#1a1c14", "#050604", CANDLE, False)
+    floor_strip(d, "#272320", "#050604", CANDLE, False)
 
 
 @picture(E, "late_rail_office", 1600, 40)
