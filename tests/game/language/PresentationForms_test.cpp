@@ -45,7 +45,8 @@ TEST(PresentationForms, AgreeWithIcusUnicodeData) {
             all = all && form != 0;
             if (form == 0) continue;
             icu::UnicodeString decomposition;
-            ASSERT_TRUE(nfkc->getRawDecomposition(UChar32(form), decomposition)) << std::hex << unsigned(form);
+            ASSERT_TRUE(nfkc->getRawDecomposition(UChar32(form), decomposition))
+                << std::hex << unsigned(form);
             EXPECT_EQ(decomposition, icu::UnicodeString(UChar32(letter))) << std::hex << unsigned(form);
         }
         if (all) {
