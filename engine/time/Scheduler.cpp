@@ -28,6 +28,17 @@ void Scheduler::invoke(Script& script, std::string_view method, double seconds) 
     std::push_heap(calls_.begin(), calls_.end(), [](const Call& a, const Call& b) { return later(a, b); });
 }
 
+std::vector<Scheduler::Scheduled> Scheduler::scheduledSince(std::uint64_t from, const Script& script) const {
+    std::vector<const Call*> found;
+    for (const Call& c : calls_)
+        if (c.seq >= from && c.script == &script) found.push_back(&c);
+    std::sort(found.begin(), found.end(), [](const Call* a, const Call* b) { return a->seq < b->seq; });
+    std::vector<Scheduled> out;
+    for (const Call* c : found)
+        out.push_back({c->method, c->due - now_});
+    return out;
+}
+
 void Scheduler::runDue(const GameTime& time) {
     now_ = time.scaled;
     const std::uint64_t limit = nextSeq_;

@@ -25,6 +25,15 @@ public:
     std::size_t pending() const { return calls_.size(); }
     void setNow(double scaledNow) { now_ = scaledNow; }
 
+    // The calls scheduled on `script` since `sequence()` was `from`, in scheduling order, each with its
+    // seconds from now: what a step has left to happen later.
+    struct Scheduled {
+        const MethodInfo* method;
+        double in;
+    };
+    std::uint64_t sequence() const { return nextSeq_; }
+    std::vector<Scheduled> scheduledSince(std::uint64_t from, const Script& script) const;
+
 private:
     struct Call {
         double due;

@@ -1,5 +1,8 @@
 #include "game/hero/TriggerRules.h"
 
+#include "engine/core/Game.h"
+#include "engine/core/Registry.h"
+#include "engine/time/Scheduler.h"
 #include "game/chapter_state/SceneArray.h"
 
 #include <algorithm>
@@ -18,6 +21,32 @@ void ListEffectNotes::noteRange(const Script& owner, const void* list, std::size
                                 std::string_view change) {
     for (std::size_t i = 0; i < size; ++i)
         note(owner, list, int(i), change);
+}
+
+namespace {
+
+constexpr int kFollowedCalls = 3;
+
+void followLater(Script& hero, ListEffectNotes& notes, std::uint64_t from, const std::string& rule,
+                 double after, int depth) {
+    Scheduler& scheduler = hero.game().scheduler();
+    for (const Scheduler::Scheduled& later : scheduler.scheduledSince(from, hero)) {
+        const double at = after + later.in;
+        notes.rule = fmt::format("{}, {:g} s later by {}", rule, at, later.method->name);
+        const std::uint64_t next = scheduler.sequence();
+        later.method->call(hero, Arg{});
+        if (depth < kFollowedCalls) followLater(hero, notes, next, rule, at, depth + 1);
+    }
+}
+
+} // namespace
+
+void runAndFollow(Script& hero, ListEffectNotes& notes, const std::string& rule,
+                  const std::function<void()>& row) {
+    const std::uint64_t from = hero.game().scheduler().sequence();
+    notes.rule = rule;
+    row();
+    followLater(hero, notes, from, rule, 0, 1);
 }
 
 std::string ruleLabel(std::string_view verb, std::string_view tag, std::string_view condition,

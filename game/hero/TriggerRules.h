@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -89,8 +90,14 @@ public:
 std::string ruleLabel(std::string_view verb, std::string_view tag, std::string_view condition,
                       bool otherwise);
 
-// Every row of the hero's table run once, whatever its condition, with the list setters only noting.
-// The rest of each row acts as in play, so the hero must be one of a scene loaded for this alone.
+// Runs `row` on the hero with `notes` labelled `rule`, then, as if their time had come, the delayed calls
+// it schedules on him and theirs in turn, a few deep, each labelled with its delay and method.
+void runAndFollow(Script& hero, ListEffectNotes& notes, const std::string& rule,
+                  const std::function<void()>& row);
+
+// Every row of the hero's table run once, whatever its condition, with the list setters only noting, and
+// the later calls each row schedules on him. The rest of each row acts as in play, so the hero must be
+// one of a scene loaded for this alone.
 template <class Hero> std::vector<ListEffect> triggerRuleEffects(Hero& hero) {
     ListEffectNotes notes;
     hero.dryRun_ = &notes;
@@ -101,8 +108,8 @@ template <class Hero> std::vector<ListEffect> triggerRuleEffects(Hero& hero) {
                 table.match == RuleMatch::First &&
                 std::any_of(rows->begin(), row, [&](const auto& r) { return r.tag == row->tag; });
             notes.tag = row->tag;
-            notes.rule = ruleLabel(verb, row->tag, row->when.text, otherwise);
-            row->apply(hero);
+            runAndFollow(hero, notes, ruleLabel(verb, row->tag, row->when.text, otherwise),
+                         [&] { row->apply(hero); });
         }
     hero.dryRun_ = nullptr;
     return notes.effects;

@@ -57,7 +57,8 @@ TEST(ExplainScene, ListsEachPositionWithItsObjectAndRules) {
 
 // A hero's positions with the rows of his trigger table that act on them, from a dry run: only the rows of
 // areas the scene has, a condition by its source, a first-match row after another of its tag marked so,
-// and both rows of an every-match table that share a tag. The dry run shows nothing itself.
+// both rows of an every-match table that share a tag, and what the calls a row schedules do later (the
+// swamp's death, 8 s on, schedules the respawn 9.1 s after that). The dry run shows nothing itself.
 TEST(ExplainScene, HeroPositionsListTheTriggerRowsOfTheScenesAreas) {
     struct Case {
         std::string scene;
@@ -67,6 +68,7 @@ TEST(ExplainScene, HeroPositionsListTheTriggerRowsOfTheScenesAreas) {
     const Case cases[] = {
         {"episode1/1_level_one.json",
          {"[4] /World/Swamp_Bubbles\n        shown on entering Swamp\n",
+          "[9] /World/Respawn_Mark\n        shown on entering Swamp, 17.1 s later by GameOver2_1\n",
           "[0] /Canvas/Inventory/Slot0\n        hidden on entering CutScene1_5 if CutSceneAndBoxStepes == 3\n"
           "        hidden on entering CutScene1_5\n"},
          {}},
