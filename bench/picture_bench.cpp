@@ -49,8 +49,8 @@ int mostPicturedScene(int episode) {
     return best;
 }
 
-// A scene's first frame at 1280 x 720 in SDL's software renderer with a cold picture cache: every
-// drawing on the screen is read and rasterised in the frame.
+// A scene's first frame at 1280 x 720 in SDL's software renderer, drawn as the window draws it, with
+// a cold picture cache: every drawing on the screen is read and rasterised in the frame.
 void FirstFrameColdPictures(benchmark::State& state) {
     log().setEcho(false);
     int episode = int(state.range(0));
@@ -66,6 +66,7 @@ void FirstFrameColdPictures(benchmark::State& state) {
     sdl::GlyphCache glyphs;
     for (auto _ : state) {
         sdl::SceneRenderer fresh(renderer.get(), glyphs, AssetFinder(game.buildList().dir));
+        fresh.setSoftwareTarget(target.get());
         fresh.draw(game, kWidth, kHeight);
     }
     state.SetLabel(fmt::format("episode {} scene {}", episode, scene));

@@ -4,9 +4,12 @@
 
 #include <SDL_image.h>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <fmt/format.h>
+#include <set>
 #include <stdexcept>
+#include <thread>
 
 namespace umbra::sdl {
 
@@ -39,6 +42,65 @@ SDL_Rect visibleSource(const SDL_FRect& box, const SDL_FRect& visible, int width
     return {x0, y0, std::min(x1, width) - x0, std::min(y1, height) - y0};
 }
 
+namespace {
+
+// An ARGB pixel's colours times its alpha, over 255 rounded.
+std::uint32_t premultiplied(std::uint32_t p) {
+    const std::uint32_t a = p >> 24;
+    if (a == 255) return p;
+    auto times = [a](std::uint32_t c) {
+        std::uint32_t v = c * a + 128;
+        return (v + (v >> 8)) >> 8;
+    };
+    return (a << 24) | (times((p >> 16) & 0xff) << 16) | (times((p >> 8) & 0xff) << 8) | times(p & 0xff);
+}
+
+} // namespace
+
+std::vector<std::uint32_t> stretchPremultiplied(const SDL_Surface& from, const SDL_Rect& source, int width,
+                                                int height) {
+    // Where each output column and row falls in the source: the two pixels around its centre and the
+    // second one's weight, 0 to 256.
+    struct Tap {
+        int first, second;
+        std::uint32_t weight;
+    };
+    auto taps = [](int offset, int size, int pixels) {
+        std::vector<Tap> out(std::size_t(pixels > 0 ? pixels : 0));
+        for (int i = 0; i < pixels; ++i) {
+            float at = std::max(0.0f, (float(i) + 0.5f) * float(size) / float(pixels) - 0.5f);
+            int first = std::min(int(at), size - 1);
+            out[std::size_t(i)] = {offset + first, offset + std::min(first + 1, size - 1),
+                                   std::uint32_t(std::lround((at - float(first)) * 256))};
+        }
+        return out;
+    };
+    const std::vector<Tap> columns = taps(source.x, source.w, width), rows = taps(source.y, source.h, height);
+    const std::uint32_t low = 0x00ff00ffu;
+    // Two channels at a time in the halves of 32 bits: a channel times a weight stays below 65536.
+    auto mix = [low](std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+        std::uint32_t even = ((a & low) * (256 - w) + (b & low) * w) >> 8;
+        std::uint32_t odd = ((a >> 8) & low) * (256 - w) + ((b >> 8) & low) * w;
+        return (even & low) | (odd & ~low);
+    };
+    std::vector<std::uint32_t> out(std::size_t(width) * std::size_t(height));
+    auto row = [&](int y) {
+        return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(from.pixels) +
+                                                      std::ptrdiff_t(y) * from.pitch);
+    };
+    for (int y = 0; y < height; ++y) {
+        const Tap ty = rows[std::size_t(y)];
+        const std::uint32_t *r0 = row(ty.first), *r1 = row(ty.second);
+        std::uint32_t* o = out.data() + std::size_t(y) * std::size_t(width);
+        for (int x = 0; x < width; ++x) {
+            const Tap tx = columns[std::size_t(x)];
+            o[x] = premultiplied(mix(mix(r0[tx.first], r0[tx.second], tx.weight),
+                                     mix(r1[tx.first], r1[tx.second], tx.weight), ty.weight));
+        }
+    }
+    return out;
+}
+
 std::pair<int, int> PictureCache::rasterSize(float width, float height, int limit) {
     return {std::min(stepUp(std::abs(width)), limit), std::min(stepUp(std::abs(height)), limit)};
 }
@@ -63,24 +125,78 @@ PictureCache::File& PictureCache::file(std::string_view name) {
     return files_.emplace(std::move(key), std::move(f)).first->second;
 }
 
-std::pair<PictureCache::Raster*, std::string> PictureCache::raster(const std::filesystem::path& path,
-                                                                   float width, float height) {
+std::pair<std::string, SDL_Point> PictureCache::rasterKey(const std::filesystem::path& path, float width,
+                                                          float height) const {
     int limit = kMaxRasterSide;
     if (outputWidth_ > 0) limit = std::min(limit, std::max(outputWidth_, outputHeight_));
     auto [w, h] = rasterSize(width, height, limit);
-    std::string key = fmt::format("{}@{}x{}", path.string(), w, h);
-    if (auto it = rasters_.find(key); it != rasters_.end()) return {&it->second, std::move(key)};
-    Raster r;
+    // Nor wider or higher than the window itself: rasterising costs by the pixel, and a picture
+    // larger than the window shows only a window of it.
+    if (outputWidth_ > 0) {
+        w = std::min(w, outputWidth_);
+        h = std::min(h, outputHeight_);
+    }
+    return {fmt::format("{}@{}x{}", path.string(), w, h), SDL_Point{w, h}};
+}
+
+PictureCache::Raster& PictureCache::keep(std::string key, const std::filesystem::path& path, Rasterised r) {
+    if (!r.surface)
+        log().warn(
+            fmt::format("picture {} does not load ({}): drawing a placeholder", path.string(), r.error));
+    return rasters_.emplace(std::move(key), Raster{std::move(r.surface), nullptr}).first->second;
+}
+
+PictureCache::Rasterised PictureCache::rasteriseFile(const std::filesystem::path& path, SDL_Point size) {
+    Rasterised r;
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     // The rasteriser keeps the drawing's own aspect inside the asked size; the picture is then
     // stretched to the drawn box, which is the aspect a picture is made for.
-    SurfacePtr surface(rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr);
+    SurfacePtr surface(rw ? IMG_LoadSizedSVG_RW(rw, size.x, size.y) : nullptr);
     if (rw) SDL_RWclose(rw);
     if (surface) r.surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!r.surface)
-        log().warn(fmt::format("picture {} does not load ({}): drawing a placeholder", path.string(),
-                               SDL_GetError()));
-    return {&rasters_.emplace(key, std::move(r)).first->second, key};
+    if (!r.surface) r.error = SDL_GetError();
+    return r;
+}
+
+std::pair<PictureCache::Raster*, std::string> PictureCache::raster(const std::filesystem::path& path,
+                                                                   float width, float height) {
+    auto [key, size] = rasterKey(path, width, height);
+    if (auto it = rasters_.find(key); it != rasters_.end()) return {&it->second, std::move(key)};
+    return {&keep(key, path, rasteriseFile(path, size)), key};
+}
+
+void PictureCache::prefetch(const std::vector<Wanted>& wanted) {
+    struct Job {
+        std::string key;
+        std::filesystem::path path;
+        SDL_Point size;
+        Rasterised result;
+    };
+    std::vector<Job> jobs;
+    std::set<std::string> queued;
+    for (const Wanted& w : wanted) {
+        File& f = file(w.name);
+        if (!f.vector) continue;
+        auto [key, size] = rasterKey(*f.path, w.width, w.height);
+        if (rasters_.contains(key) || !queued.insert(key).second) continue;
+        jobs.push_back({std::move(key), *f.path, size, {}});
+    }
+    // Rasterising reads and draws nothing shared: the pictures of a scene's first frame are drawn on
+    // every core at once.
+    std::atomic<std::size_t> next = 0;
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < jobs.size();)
+            jobs[i].result = rasteriseFile(jobs[i].path, jobs[i].size);
+    };
+    {
+        std::vector<std::jthread> helpers;
+        const std::size_t threads = std::min<std::size_t>(jobs.size(), std::thread::hardware_concurrency());
+        for (std::size_t i = 1; i < threads; ++i)
+            helpers.emplace_back(work);
+        work();
+    }
+    for (Job& j : jobs)
+        keep(std::move(j.key), j.path, std::move(j.result));
 }
 
 SDL_Texture* PictureCache::texture(std::string_view name, float width, float height) {
@@ -133,17 +249,11 @@ std::optional<PlacedPicture> PictureCache::scaled(std::string_view name, const S
     auto it = scaled_.find(key);
     if (it == scaled_.end()) {
         if (sizing.changed && frame_ - sizing.since < kSteadyFrames) return std::nullopt;
-        SurfacePtr stretched(
-            SDL_CreateRGBSurfaceWithFormat(0, shown.w, shown.h, 32, SDL_PIXELFORMAT_ARGB8888));
-        if (!stretched || SDL_SoftStretchLinear(r->surface.get(), &source, stretched.get(), nullptr) != 0)
-            return std::nullopt;
         Scaled s;
         PremultipliedPicture& p = s.picture;
         p.width = shown.w;
         p.height = shown.h;
-        p.pixels.resize(std::size_t(p.width) * std::size_t(p.height));
-        SDL_PremultiplyAlpha(p.width, p.height, SDL_PIXELFORMAT_ARGB8888, stretched->pixels, stretched->pitch,
-                             SDL_PIXELFORMAT_ARGB8888, p.pixels.data(), p.width * 4);
+        p.pixels = stretchPremultiplied(*r->surface, source, shown.w, shown.h);
         if (flip & SDL_FLIP_HORIZONTAL)
             for (int row = 0; row < p.height; ++row)
                 std::reverse(p.pixels.begin() + std::ptrdiff_t(row) * p.width,

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace umbra::sdl {
 
@@ -24,6 +25,11 @@ struct PlacedPicture {
 // The pixels of a `width` x `height` picture drawn in `box` that lie under `visible`, a part of the
 // box, to the nearest pixel.
 SDL_Rect visibleSource(const SDL_FRect& box, const SDL_FRect& visible, int width, int height);
+
+// The `source` part of an ARGB8888 surface (not premultiplied) stretched to `width` x `height`,
+// bilinear as SDL's linear scaling, premultiplied.
+std::vector<std::uint32_t> stretchPremultiplied(const SDL_Surface& from, const SDL_Rect& source, int width,
+                                                int height);
 
 // Textures of the pictures that scenes name, loaded once per renderer. A vector picture (SVG) is
 // rasterised at about the size it is drawn, so it stays sharp on any window; the size is rounded up a
@@ -39,6 +45,15 @@ public:
     // Whether the scene draws into a software surface: the rasters are then kept as surfaces for
     // `scaled`, and textures made of them only where a picture is turned.
     void setSoftware(bool software) { software_ = software; }
+
+    // A picture and the size it is drawn at, in output pixels.
+    struct Wanted {
+        std::string name;
+        float width = 0, height = 0;
+    };
+    // Rasterises the vector pictures not rasterised yet, on all cores at once: a scene's first frame
+    // asks for them all.
+    void prefetch(const std::vector<Wanted>& wanted);
 
     // Whether a picture file of that name exists.
     bool has(std::string_view name) { return file(name).path.has_value(); }
@@ -88,7 +103,18 @@ private:
         bool changed = false;
         std::uint64_t since = 0, lastAsked = 0;
     };
+    struct Rasterised {
+        SurfacePtr surface;
+        std::string error; // why there is none
+    };
     File& file(std::string_view name);
+    // The key of a vector picture's raster for drawing it `width` x `height`, and the raster's size.
+    std::pair<std::string, SDL_Point> rasterKey(const std::filesystem::path& path, float width,
+                                                float height) const;
+    // Reads and rasterises an SVG file; touches nothing of the cache, so runs on any thread.
+    static Rasterised rasteriseFile(const std::filesystem::path& path, SDL_Point size);
+    // Keeps a raster under its key; a failure is logged and remembered.
+    Raster& keep(std::string key, const std::filesystem::path& path, Rasterised r);
     // The raster of a vector picture drawn `width` x `height`, and its key.
     std::pair<Raster*, std::string> raster(const std::filesystem::path& path, float width, float height);
 

@@ -105,6 +105,35 @@ void copyPicture(SDL_Renderer* r, SDL_Texture* t, const SDL_FRect& box, double a
     SDL_RenderCopyF(r, t, &src, &dst);
 }
 
+// The screen corners of a sprite: top left, top right, bottom right, bottom left before it turns.
+std::array<SDL_FPoint, 4> spriteCorners(const GameObject& o, const Sprite& s, const WorldView& view) {
+    Affine m = o.transform().localToWorld();
+    float hw = s.size.x / 2, hh = s.size.y / 2;
+    return {project(m, view, -hw, hh), project(m, view, hw, hh), project(m, view, hw, -hh),
+            project(m, view, -hw, -hh)};
+}
+
+// The box an upright sprite fills on the screen.
+SDL_FRect spriteBox(const std::array<SDL_FPoint, 4>& corners) {
+    return {std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y),
+            std::abs(corners[2].x - corners[0].x), std::abs(corners[2].y - corners[0].y)};
+}
+
+// The rectangle of a canvas element on the screen.
+SDL_FRect elementRect(const GameObject& o, const CanvasMapping& mapping) {
+    Vec3 p = o.transform().position();
+    Vec3 s = o.transform().lossyScale();
+    Vec2 size = o.transform().size();
+    return mapping.rect({p.x, p.y}, {std::abs(size.x * s.x), std::abs(size.y * s.y)});
+}
+
+const Canvas* rootCanvas(const Canvas* nearest) {
+    const Canvas* root = nearest;
+    for (const GameObject* p = &nearest->gameObject(); p; p = p->parent())
+        if (auto* c = p->getComponent<Canvas>()) root = c;
+    return root;
+}
+
 // FNV-1a over the bytes of plain values and the characters of strings.
 class Signature {
 public:
@@ -162,6 +191,12 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, GlyphCache& glyphs, AssetFi
 void SceneRenderer::draw(Game& game, int width, int height, const InputMarks& marks) {
     WorldView view = findWorldView(game, float(width), float(height));
     pictures_.setOutputSize(width, height);
+    if (!game.objects().empty()) {
+        // A new scene: its pictures are rasterised all at once before its first frame.
+        const std::pair<int, std::uint64_t> scene{game.currentSceneIndex(), game.objects().front()->serial()};
+        if (scene != prefetched_) prefetchPictures(game, view, float(width), float(height));
+        prefetched_ = scene;
+    }
     drawWorld(game, view);
     post_.apply(postProcessStrength(game), width, height, game.time().frame, target_);
     drawCanvases(game, float(width), float(height), marks);
@@ -170,6 +205,27 @@ void SceneRenderer::draw(Game& game, int width, int height, const InputMarks& ma
     text_.endFrame();
     fills_.endFrame();
     pictures_.endFrame();
+}
+
+void SceneRenderer::prefetchPictures(const Game& game, const WorldView& view, float width, float height) {
+    std::vector<PictureCache::Wanted> wanted;
+    for (const auto& o : game.objects()) {
+        if (o->destroyed() || !o->activeInHierarchy()) continue;
+        if (const Canvas* nearest = canvasOf(*o)) {
+            const Image* image = enabledComponent<Image>(*o);
+            if (!nearest->enabled() || !image || image->picture.empty()) continue;
+            const GameObject* control = controlOf(*o);
+            SDL_FRect rect =
+                elementRect(*o, CanvasMapping::fit(rootCanvas(nearest)->referenceResolution, width, height));
+            wanted.push_back(
+                {control ? statePicture(*control, image->picture) : image->picture, rect.w, rect.h});
+        } else if (const Sprite* s = enabledComponent<Sprite>(*o);
+                   s && !s->picture.empty() && s->color.a > 0) {
+            SDL_FRect box = spriteBox(spriteCorners(*o, *s, view));
+            wanted.push_back({s->picture, box.w, box.h});
+        }
+    }
+    pictures_.prefetch(wanted);
 }
 
 void SceneRenderer::worldLabel(const std::string& text, SDL_FPoint centre, float height) {
@@ -256,13 +312,11 @@ void SceneRenderer::drawSprite(const GameObject& o, const WorldView& view, const
     Affine m = o.transform().localToWorld();
     float hw = s.size.x / 2, hh = s.size.y / 2;
     if (!onScreen(m, view, -hw, -hh, hw, hh)) return;
-    std::array<SDL_FPoint, 4> corners = {project(m, view, -hw, hh), project(m, view, hw, hh),
-                                         project(m, view, hw, -hh), project(m, view, -hw, -hh)};
+    const std::array<SDL_FPoint, 4> corners = spriteCorners(o, s, view);
     // Most of a scene stands upright: those take the renderer's rectangle paths, far cheaper than
     // triangles in the software renderer.
     const bool upright = o.transform().rotation() == 0;
-    SDL_FRect box{std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y),
-                  std::abs(corners[2].x - corners[0].x), std::abs(corners[2].y - corners[0].y)};
+    const SDL_FRect box = spriteBox(corners);
     if (!s.picture.empty()) {
         SDL_Color tint = toSdl(s.color);
         Vec3 scale = o.transform().lossyScale();
@@ -339,10 +393,7 @@ void SceneRenderer::drawCanvases(const Game& game, float width, float height, co
         if (o->destroyed() || !o->activeInHierarchy()) continue;
         const Canvas* nearest = canvasOf(*o);
         if (!nearest || !nearest->enabled()) continue;
-        const Canvas* root = nearest;
-        for (const GameObject* p = &nearest->gameObject(); p; p = p->parent())
-            if (auto* c = p->getComponent<Canvas>()) root = c;
-        items.push_back({o.get(), root, nearest->sortingOrder});
+        items.push_back({o.get(), rootCanvas(nearest), nearest->sortingOrder});
     }
     std::stable_sort(items.begin(), items.end(),
                      [](const Item& a, const Item& b) { return a.order < b.order; });
@@ -351,10 +402,8 @@ void SceneRenderer::drawCanvases(const Game& game, float width, float height, co
 }
 
 void SceneRenderer::drawElement(const GameObject& o, const CanvasMapping& mapping, const InputMarks& marks) {
-    Vec3 p = o.transform().position();
     Vec3 s = o.transform().lossyScale();
-    Vec2 size = o.transform().size();
-    SDL_FRect rect = mapping.rect({p.x, p.y}, {std::abs(size.x * s.x), std::abs(size.y * s.y)});
+    const SDL_FRect rect = elementRect(o, mapping);
     // Degrees about the axis facing the viewer, counter-clockwise as the player sees it.
     double angle = -double(o.transform().rotation());
     int flip = (s.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (s.y < 0 ? SDL_FLIP_VERTICAL : 0);

@@ -12,7 +12,9 @@
 #include "engine/scene/AssetFinder.h"
 #include "engine/ui/Gui.h"
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace umbra {
@@ -43,6 +45,8 @@ public:
     void setNotice(std::string text) { notice_ = std::move(text); }
 
 private:
+    // Rasterises the pictures a new scene shows, all at once.
+    void prefetchPictures(const Game& game, const WorldView& view, float width, float height);
     void drawWorld(const Game& game, const WorldView& view);
     void drawSprite(const GameObject& o, const WorldView& view, const std::string& label);
     void drawFigure(const GameObject& o, const WorldView& view, const std::string& label);
@@ -62,6 +66,7 @@ private:
     PictureCache pictures_;
     PostEffect post_;
     WorldSnapshot snapshot_;
+    std::pair<int, std::uint64_t> prefetched_{-1, 0}; // the scene whose pictures were prefetched
     Gui gui_;
     std::string notice_;
     SDL_Surface* target_ = nullptr;

@@ -148,6 +148,30 @@ TEST(PictureFiles, RasterSizesStepUpAndStayWithinTheLimit) {
         EXPECT_EQ(PictureCache::rasterSize(c.w, c.h, c.limit), c.expected) << c.w;
 }
 
+// A row of an opaque black, a half-clear white and a clear pixel, stretched: the ends keep their
+// pixels, between them the colours blend by distance and come out multiplied by their alpha; a part
+// of the row stretches only that part.
+TEST(PictureFiles, StretchedPicturesBlendNeighboursAndComePremultiplied) {
+    SurfacePtr row(SDL_CreateRGBSurfaceWithFormat(0, 3, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+    auto* px = static_cast<Uint32*>(row->pixels);
+    px[0] = 0xff000000u;
+    px[1] = 0x80ffffffu;
+    px[2] = 0x00ffffffu;
+    std::vector<Uint32> whole = stretchPremultiplied(*row, {0, 0, 3, 1}, 6, 2);
+    ASSERT_EQ(whole.size(), 12u);
+    EXPECT_EQ(whole[0], 0xff000000u);
+    EXPECT_EQ(whole[5], 0u);
+    EXPECT_EQ(whole[6], whole[0]) << "every row alike";
+    // Output pixel 2 samples three quarters of the way from the black pixel to the white one.
+    const Uint32 between = whole[2];
+    EXPECT_GT(between >> 24, 0x80u);
+    EXPECT_LT(between >> 24, 0xffu);
+    EXPECT_LE(between & 0xff, between >> 24) << "premultiplied: no colour above its alpha";
+    std::vector<Uint32> part = stretchPremultiplied(*row, {1, 0, 2, 1}, 2, 1);
+    EXPECT_EQ(part[0], 0x80808080u);
+    EXPECT_EQ(part[1], 0u);
+}
+
 TEST(PictureFiles, NamesAreLookedUpInTheEpisodeThenBesideIt) {
     EpisodeFolder folder;
     AssetFinder finder(folder.episode);
