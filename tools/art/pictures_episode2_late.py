@@ -19,7 +19,7 @@ AMBER, RED, CANDLE = ACCENT["building"], ACCENT["zorev"], ACCENT["mansion"]
 # Backdrops: a wall or a sky, soft everywhere, since the camera's height drifts a little.
 def wall_backdrop(d, ceiling, wall, low, light):
     d.rect(0, 0, 640, 360, d.linear([(0, ceiling, 1), (0.45, wall, 1), (1, low, 1)]))
-    d.glow(320, 200, 380, 110, light, 0.08)
+    d.glow(320, 210, 460, 240, light, 0.07)
 
 
 @picture(E, "late_back_office", 640, 360)
