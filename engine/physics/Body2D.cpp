@@ -37,6 +37,14 @@ void Body2D::setVelocity(Vec2 v) {
     body_->SetLinearVelocity({v.x / unitsPerMetre_, v.y / unitsPerMetre_});
 }
 
+void Body2D::SetVelocityX(float x) {
+    setVelocity({x, velocity().y});
+}
+
+void Body2D::SetVelocityY(float y) {
+    setVelocity({velocity().x, y});
+}
+
 void Body2D::onActivated() {
     game().physics().join(*this);
 }

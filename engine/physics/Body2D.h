@@ -27,6 +27,10 @@ public:
     // World units per second (canvas pixels per second under a canvas).
     Vec2 velocity() const;
     void setVelocity(Vec2 v);
+    // Bindable, so that a scene's timeline can drive a kinematic body (a moving platform): one axis
+    // of the velocity, the other kept.
+    void SetVelocityX(float x);
+    void SetVelocityY(float y);
 
     // What is wrong with the values a scene gave, or an empty string.
     std::string problem() const;

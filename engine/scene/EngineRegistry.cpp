@@ -136,6 +136,8 @@ void registerEngineComponents(Registry& r) {
         .UMBRA_FIELD(bodyType)
         .UMBRA_FIELD(gravityScale)
         .UMBRA_FIELD(fixedRotation)
+        .UMBRA_METHOD(SetVelocityX)
+        .UMBRA_METHOD(SetVelocityY)
         .validate(&Body2D::problem);
     r.UMBRA_COMPONENT(BoxCollider2D)
         .UMBRA_FIELD(size)

@@ -444,6 +444,27 @@ TEST(PhysicsPlatform, ARiderFollowsThePlatformAndKeepsItsPlaceWhenItStepsOff) {
     EXPECT_NEAR(platform.transform().position().x, 2.5f, 1e-3);
 }
 
+// A platform that only scene data moves: its timeline sets the kinematic body's velocity, out and back.
+TEST(PhysicsPlatform, ATimelineDrivesAKinematicBodyThroughItsVelocityBindings) {
+    PhysicsGame g;
+    g.load(R"({"objects": [
+        {"name": "Platform", "components": [
+            {"type": "Body2D", "bodyType": "kinematic"}, {"type": "BoxCollider2D", "size": [3, 0.5]},
+            {"type": "Timeline", "duration": 2, "loop": true, "events": [
+                {"at": 0, "call": {"target": "/Platform", "call": "Body2D.SetVelocityX", "arg": 2}},
+                {"at": 1, "call": {"target": "/Platform", "call": "Body2D.SetVelocityX", "arg": -2}},
+                {"at": 1, "call": {"target": "/Platform", "call": "Body2D.SetVelocityY", "arg": 0.5}}]}]}]})");
+    auto* body = g.obj("/Platform").getComponent<Body2D>();
+    g.steps(26);
+    EXPECT_NEAR(g.at("/Platform").x, 1, 1e-3);
+    EXPECT_FLOAT_EQ(body->velocity().y, 0);
+    g.steps(50);
+    // out for a second, back for half of one: the vertical part set on the way back is kept
+    EXPECT_NEAR(g.at("/Platform").x, 1, 1e-3);
+    EXPECT_NEAR(g.at("/Platform").y, 0.25, 1e-3);
+    EXPECT_FLOAT_EQ(body->velocity().x, -2);
+}
+
 // Boxes falling on a floor and on each other, one of them free to turn, and a walker.
 const char* kBusyScene = R"({"objects": [
     {"name": "Floor", "position": [0, -0.5], "components": [{"type": "BoxCollider2D", "size": [40, 1]}]},
