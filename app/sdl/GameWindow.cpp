@@ -20,6 +20,7 @@
 
 #include <cstdlib>
 #include <fmt/format.h>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string_view>
@@ -75,7 +76,9 @@ int run(Game& game, SDL_Window* window, WindowSettings& settings, const PlayOpti
     SceneRenderer scene(renderer, glyphs, finder);
     std::string notice = movedAsideNotice(game.store());
     scene.setNotice(notice);
-    AudioPlayer audio(err);
+    // Sound starts once the first frame shows: opening the device and rendering the first sounds
+    // would take the processor from that frame.
+    std::optional<AudioPlayer> audio;
     InputRouter input(game);
     FramePacer pacer;
     double played = 0;
@@ -102,19 +105,20 @@ int run(Game& game, SDL_Window* window, WindowSettings& settings, const PlayOpti
         }
 
         game.frame(seconds);
-        audio.sync(game);
+        if (audio) audio->sync(game);
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer, &w, &h);
         // The window's surface is made anew when the window's size changes.
         if (chosen.software) scene.setSoftwareTarget(SDL_GetWindowSurface(window));
         scene.draw(game, w, h, input.marks());
         SDL_RenderPresent(renderer);
-        // Controllers are looked for once the first frame shows: SDL reports each one found then (and
-        // each one plugged in later) as an added device.
         if (!shown) {
             shown = true;
             // A measured run says when the window first showed the game.
             if (options.quitAfter) out << "first frame presented" << std::endl;
+            audio.emplace(err);
+            // Controllers are looked for once the first frame shows: SDL reports each one found then
+            // (and each one plugged in later) as an added device.
             controllers = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
             keepScreenAwake();
         }
