@@ -832,3 +832,42 @@ def crank_wheel(d):
     d.circle(110, 110, 22, "#f0ece4")
     d.circle(110, 110, 8, "#6a6660")
     d.circle(110, 24, 14, "#f6f2ea")
+
+
+# --- More of the mountain road: what a long walk passes ---------------------------------------------
+
+@picture(E, "wrecked_car", 300, 120)
+def wrecked_car(d):
+    # A car left in the verge years ago: no wheels, no glass, its roof caved.
+    d.path("M10 96 L16 64 L70 58 L104 26 L196 24 L236 56 L288 64 L292 96 Z", "#0d0c0d")
+    d.poly([(112, 34), (150, 32), (150, 56), (96, 58)], "#1a1416")
+    d.poly([(160, 32), (192, 32), (222, 56), (160, 56)], "#1a1416")
+    d.path("M104 26 Q150 40 196 24", "none", 1, "#0d0c0d", 4)
+    for x in (70, 228):
+        d.ellipse(x, 98, 26, 10, "#060506")
+    d.rect(14, 70, 16, 6, RUST, 1, 0.5)
+    d.rect(120, 68, 60, 4, RUST, 0, 0.3)
+    grass(d, 120, 26, 71, "#080809", 6)
+
+
+@picture(E, "milestone", 60, 80)
+def milestone(d):
+    # A stone by the road marking the way; the carving long worn away.
+    d.path("M8 80 L8 26 Q8 4 30 4 Q52 4 52 26 L52 80 Z", "#1e1d1c")
+    d.path("M14 80 L14 28 Q14 10 30 10 Q46 10 46 28 L46 80 Z", "#252321")
+    d.rect(18, 36, 24, 3, "#141312")
+    d.rect(22, 46, 16, 3, "#141312")
+    d.rect(8, 58, 44, 22, "#0c0d0b", 0, 0.6)
+
+
+@picture(E, "fallen_trunk", 400, 80)
+def fallen_trunk(d):
+    # A pine that came down across the bank, its roots in the air.
+    d.poly([(20, 46), (380, 30), (384, 50), (22, 70)], "#0a0909")
+    for x in range(60, 380, 44):
+        d.line([(x, 36 + x * -0.02), (x + 16, 10)], "#0a0909", 4)
+    rnd = random.Random(77)
+    for _ in range(8):
+        a = rnd.uniform(-2.4, -0.6)
+        d.line([(22, 58), (22 + 34 * math.cos(a), 58 + 34 * math.sin(a))], "#0a0909", 3)
+    d.circle(22, 58, 14, "#0d0b0b")
