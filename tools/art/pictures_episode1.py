@@ -973,9 +973,9 @@ def slider_track(d):
         d.poly([(x, 30), (x + 16, 40), (x, 50), (x + 6, 40)], BONE, round(0.2 + 0.1 * k, 2))
 
 
-@picture(E, "help_book", 1300, 820)
-def help_book(d):
-    # The game's manual as an open, worn book; its words are the Text over it.
+def help_book(d, drawing_x):
+    # The game's manual as an open, worn book: its words are the Text on one page, the other page shows
+    # the controls in ink (walk arrows and a finger, a slider dragged along).
     d.rect(10, 10, 1280, 800, "#2e1c12", 30)
     d.rect(40, 30, 600, 760, BONE, 8)
     d.rect(660, 30, 600, 760, BONE, 8)
@@ -983,6 +983,27 @@ def help_book(d):
     for x0 in (40, 660):
         d.rect(x0, 30, 600, 760, d.linear([(0, "#000000", 0.18), (0.12, "#000000", 0), (0.88, "#000000", 0),
                                             (1, "#000000", 0.18)], 0, 0, 1, 0), 8)
+    ink = "#2a2018"
+    cx = drawing_x
+    for x, sign in ((cx - 170, -1), (cx + 170, 1)):
+        d.poly([(x + sign * 60, 280), (x - sign * 20, 220), (x - sign * 20, 340)], ink, 0.85)
+    d.path(f"M{cx - 12} 360 L{cx - 12} 260 Q{cx - 12} 246 {cx} 246 Q{cx + 12} 246 {cx + 12} 260 L{cx + 12} 300 "
+           f"L{cx + 28} 298 Q{cx + 44} 298 {cx + 44} 320 L{cx + 40} 360 Z", ink, 0.85)
+    d.rect(cx - 220, 520, 440, 40, "none", 20, 0.85, ink, 4)
+    d.circle(cx - 180, 540, 28, ink, 0.85)
+    for k, x in enumerate(range(int(cx) - 110, int(cx) + 200, 60)):
+        d.poly([(x, 528), (x + 16, 540), (x, 552), (x + 6, 540)], ink, round(0.3 + 0.12 * k, 2))
+
+
+@picture(E, "help_book", 1300, 820)
+def help_book_en(d):
+    help_book(d, 960)
+
+
+# A Farsi book opens from the right: the words stand on the right-hand page, the drawing on the left.
+@picture(E, "help_book_fa", 1300, 820)
+def help_book_fa(d):
+    help_book(d, 340)
 
 
 @picture(E, "message_strip", 900, 90)
