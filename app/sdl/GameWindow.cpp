@@ -19,10 +19,12 @@
 #include "game/links/LinkSettings.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fmt/format.h>
 #include <optional>
 #include <ostream>
 #include <random>
+#include <string>
 #include <string_view>
 
 namespace umbra::sdl {
@@ -146,6 +148,21 @@ bool isSet(const char* variable) {
     return v && *v;
 }
 
+// With no session bus named, the D-Bus library SDL uses to keep the screen awake starts dbus-launch
+// to look for one: tens of milliseconds before the first frame, and a stray bus daemon, on machines
+// without a desktop session. The bus in the user's runtime folder is named when there is one (where
+// the library would look first), else an address that fails at once.
+void nameSessionBus() {
+    if (isSet("DBUS_SESSION_BUS_ADDRESS")) return;
+    std::string address = "disabled:";
+    if (isSet("XDG_RUNTIME_DIR")) {
+        std::error_code ec;
+        auto bus = std::filesystem::path(std::getenv("XDG_RUNTIME_DIR")) / "bus";
+        if (std::filesystem::exists(bus, ec)) address = "unix:path=" + bus.string();
+    }
+    setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 0);
+}
+
 } // namespace
 
 int playInWindow(const PlayOptions& options, std::ostream& out, std::ostream& err) {
@@ -156,6 +173,7 @@ int playInWindow(const PlayOptions& options, std::ostream& out, std::ostream& er
         noDisplay(err, "neither DISPLAY nor WAYLAND_DISPLAY is set");
         return 1;
     }
+    nameSessionBus();
     std::optional<SdlLibraries> libraries;
     // With DISPLAY set, the likely cause is that display itself: name it.
     auto namedDisplay = [](const std::string& found) {
