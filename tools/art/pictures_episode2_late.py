@@ -64,8 +64,14 @@ def late_back_dawn(d):
 
 # Floors: long strips under the whole walk, from the floor's top edge down past the screen's foot;
 # only horizontal detail, since they are drawn stretched. The wall's rail likewise.
+def shade(colour, k):
+    """A colour darkened by the factor k."""
+    return "#" + "".join(f"{int(int(colour[i:i + 2], 16) * k):02x}" for i in (1, 3, 5))
+
+
 def floor_strip(d, top, bottom, edge, lines=True):
-    d.rect(0, 0, 1600, 300, d.linear([(0, top, 1), (1, bottom, 1)]))
+    # Lit near the wall, falling into darkness towards the screen's foot.
+    d.rect(0, 0, 1600, 300, d.linear([(0, top, 1), (0.3, shade(top, 0.6), 1), (1, bottom, 1)]))
     d.rect(0, 0, 1600, 3, edge, 0, 0.5)
     if lines:
         for k, y in enumerate((12, 30, 58, 100, 160, 240)):
@@ -74,7 +80,7 @@ def floor_strip(d, top, bottom, edge, lines=True):
 
 @picture(E, "late_floor_office", 1600, 300)
 def late_floor_office(d):
-    floor_strip(d, "#2e2e33", "#060607", AMBER)
+    floor_strip(d, "#38383e", "#060607", AMBER)
 
 
 @picture(E, "late_floor_hall", 1600, 300)
