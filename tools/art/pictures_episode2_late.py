@@ -598,14 +598,50 @@ def late_study_shelves(d):
             x += w
 
 
-@picture(E, "late_cellar_door", 260, 220)
+@picture(E, "late_cellar_door", 240, 400)
 def late_cellar_door(d):
-    # Two slanted boards in the floor, bound in iron, with a ring to pull.
-    d.poly([(0, 220), (40, 40), (220, 40), (260, 220)], "#2a1c14")
-    d.line([(130, 40), (130, 220)], "#120c08", 6)
-    for y in (80, 170):
-        d.line([(20, y), (240, y)], "#3a3436", 10)
-    d.circle(130, 130, 16, "none", 1, "#8a7a6a", 5)
+    # The cellar's heavy door, bound in iron, a note pinned to it.
+    d.rect(0, 0, 240, 400, "#1a1212")
+    d.rect(20, 20, 200, 380, d.linear([(0, "#3a2a1e", 1), (1, "#22180f", 1)], 0, 0, 1, 0))
+    for x in (70, 120, 170):
+        d.line([(x, 20), (x, 400)], "#140e0a", 4)
+    for y in (80, 320):
+        d.rect(20, y, 200, 16, "#3a3436")
+        for x in (40, 120, 200):
+            d.circle(x, y + 8, 4, "#6a6466")
+    d.circle(180, 210, 14, "none", 1, "#8a7a6a", 5)
+    d.add('<g transform="rotate(-6 100 180)">')
+    d.rect(76, 150, 50, 64, "#d8ccb0")
+    for k in range(4):
+        d.rect(82, 160 + k * 12, 36, 3, "#5a4a3a")
+    d.circle(101, 154, 4, RED)
+    d.add("</g>")
+    d.glow(120, 400, 120, 20, "#000000", 0.6)
+
+
+@picture(E, "late_carved_stone", 300, 200)
+def late_carved_stone(d):
+    # A stone set in the wall with a name cut into it, worn past reading.
+    d.rect(0, 0, 300, 200, "#2a2222")
+    d.rect(10, 10, 280, 180, "#3a3030")
+    rnd = random.Random(34)
+    for row in range(3):
+        x = 40
+        while x < 260:
+            w = rnd.uniform(10, 26)
+            d.line([(x, 70 + row * 36), (x + w * 0.4, 50 + row * 36), (x + w, 70 + row * 36)], "#140e0e", 4)
+            x += w + rnd.uniform(4, 14)
+    d.glow(150, 100, 150, 100, "#ffb070", 0.12)
+
+
+@picture(E, "late_potted_plant", 160, 260)
+def late_potted_plant(d):
+    # A plant long dead in its clay pot.
+    d.path("M30 180 L130 180 L114 260 L46 260 Z", "#5a3a24")
+    d.rect(24, 170, 112, 16, "#6a4a2e")
+    for x, top in ((80, 20), (56, 60), (104, 50), (70, 90), (96, 96)):
+        d.path(f"M80 172 Q{(x + 80) / 2} {top + 60} {x} {top}", "none", 1, "#2a2418", 5)
+        d.ellipse(x, top, 8, 14, "#3a3220")
 
 
 @picture(E, "late_frame_row", 600, 240)
