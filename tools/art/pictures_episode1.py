@@ -1155,3 +1155,46 @@ def level2_menu_backdrop(d):
         d.line([(x - 104, 570), (x, 570), (x, 600)], INK, 8)
         d.rect(x - 20, 600, 40, 52, L2, 6)
         d.rect(x - 11, 610, 22, 32, "#fff0c0", 4, 0.8)
+
+
+# Level one's found things, as the touch cards in the world and in the bag's slots; a selected one
+# is ringed in the chapter's light.
+def item_card(d, body, selected):
+    d.rect(8, 8, d.w - 16, d.h - 16, "#14161c", 18, 0.9)
+    d.rect(8, 8, d.w - 16, d.h - 16, "none", 18, 1, L1 if selected else "#5a5650", 6 if selected else 4)
+    if selected:
+        d.glow(d.w / 2, d.h / 2, d.w / 2, d.h / 2, L1, 0.35)
+    body(d)
+
+
+def knife_mark(d):
+    d.poly([(52, 128), (122, 58), (134, 50), (128, 64), (60, 136)], "#c8d0d8")
+    d.line([(60, 120), (44, 136)], "#5a3a22", 12)
+    d.line([(66, 114), (56, 104)], "#2a2a2a", 5)
+
+
+def wood_mark(d):
+    for y, x0, x1 in ((72, 44, 136), (96, 40, 140), (120, 48, 132)):
+        d.line([(x0, y), (x1, y)], "#6a4a30", 18)
+        d.circle(x1, y, 9, "#a07a50")
+        d.circle(x1, y, 4, "#6a4a30")
+    d.line([(80, 60), (80, 132)], "#3a2a1a", 4)
+
+
+def rope_mark(d):
+    for r in (44, 32, 20):
+        d.circle(90, 92, r, "none", 1, "#b49a6a", 8)
+    d.line([(132, 92), (148, 130)], "#b49a6a", 8)
+
+
+def boat_mark(d):
+    d.path("M30 96 L150 96 Q140 130 110 134 L70 134 Q40 130 30 96 Z", "#6a4a30")
+    d.line([(30, 96), (150, 96)], "#a07a50", 5)
+    d.line([(90, 96), (90, 40)], "#3a2a1a", 5)
+    d.poly([(94, 44), (130, 88), (94, 88)], "#b49a6a")
+
+
+for _name, _mark in (("item_knife", knife_mark), ("item_wood", wood_mark), ("item_rope", rope_mark),
+                     ("item_boat", boat_mark)):
+    picture(E, _name, 180, 180)(lambda d, m=_mark: item_card(d, m, False))
+    picture(E, _name + "_selected", 180, 180)(lambda d, m=_mark: item_card(d, m, True))
