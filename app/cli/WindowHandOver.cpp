@@ -32,4 +32,8 @@ int handOverToWindow(char** argv, std::ostream& err) {
     return 1;
 }
 
+bool runsInWindow(std::string_view command) {
+    return command == "play" || command == "shots";
+}
+
 } // namespace umbra

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
+#include <string_view>
 
 namespace umbra {
 
@@ -16,5 +17,8 @@ std::optional<std::filesystem::path> findWindowBinary();
 // Replaces this process with the front end, given this process's own arguments. Returns only when
 // it cannot, with the exit status, after one line on `err`.
 int handOverToWindow(char** argv, std::ostream& err);
+
+// The commands that always run in the front end (`play`, `shots`), whatever their options.
+bool runsInWindow(std::string_view command);
 
 } // namespace umbra
