@@ -138,8 +138,7 @@ def late_skyline(d):
     d.fog(480, 120, "#5a5448", 0.3)
 
 
-@picture(E, "late_building_facade", 1400, 1600)
-def late_building_facade(d):
+def facade(d, lit_row=False):
     # Seven floors of concrete, every window dark; a flat roof with its water tank and mast.
     d.rect(100, 100, 1200, 1500, "#24262c")
     d.rect(100, 100, 1200, 1500, d.linear([(0, "#000000", 0), (1, "#000000", 0.5)], 0, 0, 1, 0))
@@ -150,6 +149,11 @@ def late_building_facade(d):
     for floor in range(7):
         y = 160 + floor * 190
         d.rect(100, y + 150, 1200, 12, "#0e0f12")
+        if lit_row and floor == 5:
+            # The fifth floor's windows are the scene's own row that lights up: only their frames here.
+            for i in range(6):
+                d.rect(416 + i * 99.6, 1185, 70, 101, "#0a0b0e")
+            continue
         for i in range(8):
             x = 150 + i * 142
             d.rect(x, y, 90, 120, "#0a0b0e")
@@ -161,6 +165,16 @@ def late_building_facade(d):
     d.line([(700, 1440), (700, 1600)], "#0a0b0e", 6)
     d.rect(560, 1390, 280, 30, "#202228")
     d.glow(700, 1560, 260, 80, AMBER, 0.4)
+
+
+@picture(E, "late_building_facade", 1400, 1600)
+def late_building_facade(d):
+    facade(d)
+
+
+@picture(E, "late_building_facade_row", 1400, 1600)
+def late_building_facade_row(d):
+    facade(d, True)
 
 
 @picture(E, "late_fence_wire", 600, 250)
