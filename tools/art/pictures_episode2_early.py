@@ -871,3 +871,16 @@ def fallen_trunk(d):
         a = rnd.uniform(-2.4, -0.6)
         d.line([(22, 58), (22 + 34 * math.cos(a), 58 + 34 * math.sin(a))], "#0a0909", 3)
     d.circle(22, 58, 14, "#0d0b0b")
+
+
+@picture(E, "park_bench", 250, 80)
+def park_bench(d):
+    # The old park bench: cast-iron ends, slats warped and one missing, dark under its seat.
+    for x in (20, 206):
+        d.path(f"M{x} 80 L{x + 6} 40 L{x} 6 L{x + 14} 6 L{x + 20} 40 L{x + 24} 80 Z", "#100e0e")
+    for k, y in enumerate((8, 18, 28)):
+        if k != 1:
+            d.rect(8, y, 234, 7, "#2e2420", 2)
+    for y in (40, 48):
+        d.rect(4, y, 242, 6, "#3a2e26", 2)
+    d.rect(30, 54, 190, 26, "#000000", 0, 0.35)
