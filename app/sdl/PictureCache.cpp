@@ -165,7 +165,27 @@ std::pair<PictureCache::Raster*, std::string> PictureCache::raster(const std::fi
     return {&keep(key, path, rasteriseFile(path, size)), key};
 }
 
+namespace {
+
+// Runs `job(i)` for i = 0 .. count - 1 on every core at once.
+template <class Job> void onAllCores(std::size_t count, Job job) {
+    std::atomic<std::size_t> next = 0;
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < count;)
+            job(i);
+    };
+    std::vector<std::jthread> helpers;
+    const std::size_t threads = std::min<std::size_t>(count, std::thread::hardware_concurrency());
+    for (std::size_t i = 1; i < threads; ++i)
+        helpers.emplace_back(work);
+    work();
+}
+
+} // namespace
+
 void PictureCache::prefetch(const std::vector<Wanted>& wanted) {
+    // Rasterising and stretching read and write nothing shared: a scene's first pictures are made on
+    // every core at once, first the rasters, then their copies at the drawn sizes.
     struct Job {
         std::string key;
         std::filesystem::path path;
@@ -177,26 +197,30 @@ void PictureCache::prefetch(const std::vector<Wanted>& wanted) {
     for (const Wanted& w : wanted) {
         File& f = file(w.name);
         if (!f.vector) continue;
-        auto [key, size] = rasterKey(*f.path, w.width, w.height);
+        auto [key, size] = rasterKey(*f.path, w.box.w, w.box.h);
         if (rasters_.contains(key) || !queued.insert(key).second) continue;
         jobs.push_back({std::move(key), *f.path, size, {}});
     }
-    // Rasterising reads and draws nothing shared: the pictures of a scene's first frame are drawn on
-    // every core at once.
-    std::atomic<std::size_t> next = 0;
-    auto work = [&] {
-        for (std::size_t i; (i = next++) < jobs.size();)
-            jobs[i].result = rasteriseFile(jobs[i].path, jobs[i].size);
-    };
-    {
-        std::vector<std::jthread> helpers;
-        const std::size_t threads = std::min<std::size_t>(jobs.size(), std::thread::hardware_concurrency());
-        for (std::size_t i = 1; i < threads; ++i)
-            helpers.emplace_back(work);
-        work();
-    }
+    onAllCores(jobs.size(),
+               [&](std::size_t i) { jobs[i].result = rasteriseFile(jobs[i].path, jobs[i].size); });
     for (Job& j : jobs)
         keep(std::move(j.key), j.path, std::move(j.result));
+
+    struct Copy {
+        ScalePlan plan;
+        PremultipliedPicture picture;
+    };
+    std::vector<Copy> copies;
+    queued.clear();
+    for (const Wanted& w : wanted) {
+        std::optional<ScalePlan> p = w.upright ? plan(w.name, w.box, w.flip) : std::nullopt;
+        if (!p || p->key.empty()) continue;
+        sizings_[w.drawer] = {p->key, false, frame_, frame_};
+        if (!scaled_.contains(p->key) && queued.insert(p->key).second) copies.push_back({std::move(*p), {}});
+    }
+    onAllCores(copies.size(), [&](std::size_t i) { copies[i].picture = scalePicture(copies[i].plan); });
+    for (Copy& c : copies)
+        scaled_.emplace(std::move(c.plan.key), Scaled{std::move(c.picture), frame_});
 }
 
 SDL_Texture* PictureCache::texture(std::string_view name, float width, float height) {
@@ -216,8 +240,8 @@ SDL_Texture* PictureCache::texture(std::string_view name, float width, float hei
     return r.texture.get();
 }
 
-std::optional<PlacedPicture> PictureCache::scaled(std::string_view name, const SDL_FRect& box, int flip,
-                                                  std::uint64_t drawer) {
+std::optional<PictureCache::ScalePlan> PictureCache::plan(std::string_view name, const SDL_FRect& box,
+                                                          int flip) {
     // Larger than this many pixels (four screens of 1280 x 720) only the part of a picture on the
     // screen is kept.
     constexpr long kMaxPixels = 4L * 1280 * 720;
@@ -228,46 +252,58 @@ std::optional<PlacedPicture> PictureCache::scaled(std::string_view name, const S
     if (!r->surface) return std::nullopt;
     const int x = int(std::lround(box.x)), y = int(std::lround(box.y));
     SDL_Rect whole{x, y, int(std::lround(box.x + box.w)) - x, int(std::lround(box.y + box.h)) - y};
-    if (whole.w <= 0 || whole.h <= 0) return PlacedPicture{};
-    SDL_Rect shown = whole, source{0, 0, r->surface->w, r->surface->h};
+    if (whole.w <= 0 || whole.h <= 0) return ScalePlan{};
+    ScalePlan p{{}, r->surface.get(), whole, {0, 0, r->surface->w, r->surface->h}, flip};
     if (long(whole.w) * whole.h > kMaxPixels) {
         SDL_Rect screen{0, 0, outputWidth_, outputHeight_};
         if (flip != 0) return std::nullopt;
-        if (!SDL_IntersectRect(&whole, &screen, &shown)) return PlacedPicture{};
-        source = visibleSource(box, SDL_FRect{float(shown.x), float(shown.y), float(shown.w), float(shown.h)},
-                               r->surface->w, r->surface->h);
+        if (!SDL_IntersectRect(&whole, &screen, &p.shown)) return ScalePlan{};
+        p.source = visibleSource(
+            box, SDL_FRect{float(p.shown.x), float(p.shown.y), float(p.shown.w), float(p.shown.h)},
+            r->surface->w, r->surface->h);
     }
-    std::string key = fmt::format("{}:{}x{}:{},{},{}x{}:{}", rasterKey, shown.w, shown.h, source.x, source.y,
-                                  source.w, source.h, flip);
+    p.key = fmt::format("{}:{}x{}:{},{},{}x{}:{}", rasterKey, p.shown.w, p.shown.h, p.source.x, p.source.y,
+                        p.source.w, p.source.h, flip);
+    return p;
+}
+
+PremultipliedPicture PictureCache::scalePicture(const ScalePlan& plan) {
+    PremultipliedPicture p;
+    p.width = plan.shown.w;
+    p.height = plan.shown.h;
+    p.pixels = stretchPremultiplied(*plan.raster, plan.source, p.width, p.height);
+    if (plan.flip & SDL_FLIP_HORIZONTAL)
+        for (int row = 0; row < p.height; ++row)
+            std::reverse(p.pixels.begin() + std::ptrdiff_t(row) * p.width,
+                         p.pixels.begin() + std::ptrdiff_t(row + 1) * p.width);
+    if (plan.flip & SDL_FLIP_VERTICAL)
+        for (int row = 0; row < p.height / 2; ++row)
+            std::swap_ranges(p.pixels.begin() + std::ptrdiff_t(row) * p.width,
+                             p.pixels.begin() + std::ptrdiff_t(row + 1) * p.width,
+                             p.pixels.begin() + std::ptrdiff_t(p.height - 1 - row) * p.width);
+    p.measure();
+    return p;
+}
+
+std::optional<PlacedPicture> PictureCache::scaled(std::string_view name, const SDL_FRect& box, int flip,
+                                                  std::uint64_t drawer) {
+    std::optional<ScalePlan> p = plan(name, box, flip);
+    if (!p) return std::nullopt;
+    if (p->key.empty()) return PlacedPicture{};
     // A picture whose size changes from frame to frame (a camera's zoom, a large one's visible part as
     // the camera moves) is stretched as it is drawn until it has held for a few frames.
     constexpr std::uint64_t kSteadyFrames = 8;
     auto [at, first] = sizings_.try_emplace(drawer);
     Sizing& sizing = at->second;
-    if (first || sizing.key != key) sizing = {key, !first, frame_, frame_};
+    if (first || sizing.key != p->key) sizing = {p->key, !first, frame_, frame_};
     sizing.lastAsked = frame_;
-    auto it = scaled_.find(key);
+    auto it = scaled_.find(p->key);
     if (it == scaled_.end()) {
         if (sizing.changed && frame_ - sizing.since < kSteadyFrames) return std::nullopt;
-        Scaled s;
-        PremultipliedPicture& p = s.picture;
-        p.width = shown.w;
-        p.height = shown.h;
-        p.pixels = stretchPremultiplied(*r->surface, source, shown.w, shown.h);
-        if (flip & SDL_FLIP_HORIZONTAL)
-            for (int row = 0; row < p.height; ++row)
-                std::reverse(p.pixels.begin() + std::ptrdiff_t(row) * p.width,
-                             p.pixels.begin() + std::ptrdiff_t(row + 1) * p.width);
-        if (flip & SDL_FLIP_VERTICAL)
-            for (int row = 0; row < p.height / 2; ++row)
-                std::swap_ranges(p.pixels.begin() + std::ptrdiff_t(row) * p.width,
-                                 p.pixels.begin() + std::ptrdiff_t(row + 1) * p.width,
-                                 p.pixels.begin() + std::ptrdiff_t(p.height - 1 - row) * p.width);
-        p.measure();
-        it = scaled_.emplace(std::move(key), std::move(s)).first;
+        it = scaled_.emplace(p->key, Scaled{scalePicture(*p), 0}).first;
     }
     it->second.lastUsed = frame_;
-    return PlacedPicture{&it->second.picture, shown.x, shown.y};
+    return PlacedPicture{&it->second.picture, p->shown.x, p->shown.y};
 }
 
 void PictureCache::endFrame() {

@@ -46,13 +46,17 @@ public:
     // `scaled`, and textures made of them only where a picture is turned.
     void setSoftware(bool software) { software_ = software; }
 
-    // A picture and the size it is drawn at, in output pixels.
+    // A picture, the box it is drawn in (output pixels), how it is mirrored and turned and by which
+    // object, as `scaled` takes them.
     struct Wanted {
         std::string name;
-        float width = 0, height = 0;
+        SDL_FRect box{};
+        int flip = 0;
+        bool upright = true;
+        std::uint64_t drawer = 0;
     };
-    // Rasterises the vector pictures not rasterised yet, on all cores at once: a scene's first frame
-    // asks for them all.
+    // Rasterises the vector pictures not rasterised yet and makes their scaled copies, on all cores
+    // at once: a scene's first frame asks for them all.
     void prefetch(const std::vector<Wanted>& wanted);
 
     // Whether a picture file of that name exists.
@@ -107,7 +111,19 @@ private:
         SurfacePtr surface;
         std::string error; // why there is none
     };
+    // How a picture drawn in a box is kept scaled: its key (empty when nothing of it shows), raster,
+    // the part of the screen it covers, the raster's pixels under it, and its mirroring.
+    struct ScalePlan {
+        std::string key;
+        const SDL_Surface* raster = nullptr;
+        SDL_Rect shown{}, source{};
+        int flip = 0;
+    };
     File& file(std::string_view name);
+    // Nothing where the picture is not a vector one or does not load.
+    std::optional<ScalePlan> plan(std::string_view name, const SDL_FRect& box, int flip);
+    // Touches nothing of the cache, so runs on any thread.
+    static PremultipliedPicture scalePicture(const ScalePlan& plan);
     // The key of a vector picture's raster for drawing it `width` x `height`, and the raster's size.
     std::pair<std::string, SDL_Point> rasterKey(const std::filesystem::path& path, float width,
                                                 float height) const;

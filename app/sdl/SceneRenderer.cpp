@@ -211,18 +211,21 @@ void SceneRenderer::prefetchPictures(const Game& game, const WorldView& view, fl
     std::vector<PictureCache::Wanted> wanted;
     for (const auto& o : game.objects()) {
         if (o->destroyed() || !o->activeInHierarchy()) continue;
+        const Vec3 s = o->transform().lossyScale();
+        const int flip = (s.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (s.y < 0 ? SDL_FLIP_VERTICAL : 0);
+        const bool upright = o->transform().rotation() == 0;
         if (const Canvas* nearest = canvasOf(*o)) {
             const Image* image = enabledComponent<Image>(*o);
             if (!nearest->enabled() || !image || image->picture.empty()) continue;
             const GameObject* control = controlOf(*o);
             SDL_FRect rect =
                 elementRect(*o, CanvasMapping::fit(rootCanvas(nearest)->referenceResolution, width, height));
+            wanted.push_back({control ? statePicture(*control, image->picture) : image->picture, rect, flip,
+                              upright, o->serial()});
+        } else if (const Sprite* sprite = enabledComponent<Sprite>(*o);
+                   sprite && !sprite->picture.empty() && sprite->color.a > 0) {
             wanted.push_back(
-                {control ? statePicture(*control, image->picture) : image->picture, rect.w, rect.h});
-        } else if (const Sprite* s = enabledComponent<Sprite>(*o);
-                   s && !s->picture.empty() && s->color.a > 0) {
-            SDL_FRect box = spriteBox(spriteCorners(*o, *s, view));
-            wanted.push_back({s->picture, box.w, box.h});
+                {sprite->picture, spriteBox(spriteCorners(*o, *sprite, view)), flip, upright, o->serial()});
         }
     }
     pictures_.prefetch(wanted);
