@@ -1198,3 +1198,19 @@ for _name, _mark in (("item_knife", knife_mark), ("item_wood", wood_mark), ("ite
                      ("item_boat", boat_mark)):
     picture(E, _name, 180, 180)(lambda d, m=_mark: item_card(d, m, False))
     picture(E, _name + "_selected", 180, 180)(lambda d, m=_mark: item_card(d, m, True))
+
+
+def axe_mark(d):
+    d.line([(60, 140), (118, 52)], "#6a4a30", 10)
+    d.path("M104 44 Q138 40 146 66 Q128 74 112 76 Z", "#c8d0d8")
+
+
+def quartz_mark(d):
+    for x, y, s in ((70, 130, 26), (100, 128, 34), (126, 132, 22)):
+        d.poly([(x - s * 0.35, y), (x, y - s * 2), (x + s * 0.35, y)], "#b8cce0", 0.9)
+        d.poly([(x, y - s * 2), (x + s * 0.35, y), (x, y)], "#ffffff", 0.45)
+    d.glow(96, 100, 60, 50, "#dfe8f4", 0.3)
+
+
+picture(E, "item_axe", 180, 180)(lambda d: item_card(d, axe_mark, False))
+picture(E, "item_quartz", 180, 180)(lambda d: item_card(d, quartz_mark, False))
