@@ -235,7 +235,7 @@ FigureRig FigureRig::parse(std::string_view text, const std::string& where) {
         rig.robe = r->get<bool>();
     }
     if (auto h = j.find("head"); h != j.end()) {
-        if (!h->is_number() || h->get<float>() <= 0 || h->get<float>() > 3)
+        if (!h->is_number() || h->get<double>() <= 0 || h->get<double>() > 3)
             throw std::runtime_error(where + ": \"head\" is not a size above 0 and up to 3");
         rig.head = h->get<float>();
     }
