@@ -882,3 +882,41 @@ def late_wall_end(d):
     # Where a room ends: solid dark, its inner edge (on the right) catching a little light.
     d.rect(0, 0, 600, 800, "#060506")
     d.rect(540, 0, 60, 800, d.linear([(0, "#060506", 1), (1, "#1c1819", 1)], 0, 0, 1, 0))
+
+
+# Small things on the building's walls between its doors.
+@picture(E, "late_vent", 160, 100)
+def late_vent(d):
+    d.rect(0, 0, 160, 100, "#2a2c30", 4)
+    for k in range(6):
+        d.rect(12, 12 + k * 13, 136, 6, "#0c0d10", 2)
+
+
+@picture(E, "late_extinguisher", 80, 200)
+def late_extinguisher(d):
+    d.rect(10, 0, 60, 16, "#3a3a3a", 3)
+    d.rect(20, 30, 40, 150, "#8a2420", 14)
+    d.rect(24, 40, 8, 120, "#b8443a", 0, 0.5)
+    d.path("M40 30 L40 12 L62 12 L66 40", "none", 1, "#2a2a2a", 6)
+    d.rect(26, 80, 28, 30, "#d8ccb0", 2)
+
+
+@picture(E, "late_wall_clock", 120, 120)
+def late_wall_clock(d):
+    # Stopped long ago.
+    d.circle(60, 60, 54, "#2a2c30")
+    d.circle(60, 60, 46, "#c8c0ae")
+    for k in range(12):
+        a = k * math.pi / 6
+        d.line([(60 + math.cos(a) * 38, 60 + math.sin(a) * 38), (60 + math.cos(a) * 44, 60 + math.sin(a) * 44)],
+               "#3a3834", 3)
+    d.line([(60, 60), (60, 28)], "#1a1a1a", 4)
+    d.line([(60, 60), (82, 72)], "#1a1a1a", 3)
+
+
+@picture(E, "late_fuse_box", 140, 200)
+def late_fuse_box(d):
+    d.rect(0, 0, 140, 200, "#34363a", 4)
+    d.rect(10, 10, 120, 180, "#26282c", 3)
+    d.poly([(40, 60), (80, 60), (60, 100), (90, 100), (50, 150), (62, 110), (36, 110)], AMBER, 0.8)
+    d.line([(70, 200), (70, 260)], "#1a1a1a", 6)
