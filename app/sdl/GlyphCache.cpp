@@ -50,6 +50,12 @@ bool GlyphCache::provides(const FontFace& face, char32_t cp, bool farsiText) {
 }
 
 const GlyphCache::Glyph* GlyphCache::glyph(const FontFace& face, int pixels, char32_t cp, bool farsiText) {
+    auto [seen, first] = found_.try_emplace(std::make_tuple(&face, pixels, cp, farsiText), nullptr);
+    if (first) seen->second = render(face, pixels, cp, farsiText);
+    return seen->second;
+}
+
+const GlyphCache::Glyph* GlyphCache::render(const FontFace& face, int pixels, char32_t cp, bool farsiText) {
     TTF_Font* f = fontFor(face, pixels, cp, farsiText);
     if (!f) return nullptr;
     auto key = std::make_pair(f, cp);

@@ -46,9 +46,13 @@ public:
 private:
     TTF_Font* font(const std::filesystem::path& file, int pixels);
     TTF_Font* fontFor(const FontFace& face, int pixels, char32_t cp, bool farsiText);
+    const Glyph* render(const FontFace& face, int pixels, char32_t cp, bool farsiText);
 
     std::map<std::pair<std::string, int>, FontPtr> fonts_; // null where the file does not open
     std::map<std::pair<TTF_Font*, char32_t>, Glyph> glyphs_;
+    // What glyph() found for a face, size, code point and direction: laying a text out asks it for
+    // every character several times.
+    std::map<std::tuple<const FontFace*, int, char32_t, bool>, const Glyph*> found_;
     std::map<std::tuple<const FontFace*, int, bool>, Metrics> metrics_;
     std::set<std::string> missing_;
 };

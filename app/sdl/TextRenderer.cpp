@@ -84,10 +84,16 @@ TextRenderer::Block* TextRenderer::compose(std::string_view utf8, const TextStyl
     for (int y = 0; y < b.height; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < b.width; ++x) {
-            float ink = float(alpha[std::size_t(y * b.width + x)]) / 255 * float(color.a) / 255;
-            float shade = 0;
-            if (drop && x >= drop && y >= drop)
-                shade = float(alpha[std::size_t((y - drop) * b.width + x - drop)]) / 255 * 0.8f;
+            const std::uint8_t inked = alpha[std::size_t(y * b.width + x)];
+            const std::uint8_t shaded =
+                drop && x >= drop && y >= drop ? alpha[std::size_t((y - drop) * b.width + x - drop)] : 0;
+            // Most of a block is clear.
+            if (inked == 0 && shaded == 0) {
+                row[x] = 0;
+                continue;
+            }
+            float ink = float(inked) / 255 * float(color.a) / 255;
+            float shade = float(shaded) / 255 * 0.8f;
             // The text over its shadow, which is black: only the text brings colour.
             float a = ink + shade * (1 - ink);
             float k = a > 0 ? ink / a : 0;
