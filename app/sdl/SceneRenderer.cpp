@@ -197,9 +197,20 @@ void SceneRenderer::draw(Game& game, int width, int height, const InputMarks& ma
         if (scene != prefetched_) prefetchPictures(game, view, float(width), float(height));
         prefetched_ = scene;
     }
-    drawWorld(game, view);
-    post_.apply(postProcessStrength(game), width, height, game.time().frame, target_);
-    drawCanvases(game, float(width), float(height), marks);
+    // An opaque element over the whole output (a menu's backdrop) hides the world and whatever of
+    // the interface is under it: the frame starts there.
+    const std::vector<CanvasItem> canvas = canvasItems(game, float(width), float(height));
+    std::size_t first = canvas.size();
+    while (first > 0 && !coversOutput(canvas[first - 1], marks, width, height))
+        --first;
+    if (first == 0) {
+        drawWorld(game, view);
+        post_.apply(postProcessStrength(game), width, height, game.time().frame, target_);
+    } else {
+        --first;
+    }
+    for (std::size_t i = first; i < canvas.size(); ++i)
+        drawElement(*canvas[i].object, canvas[i].mapping, marks);
     drawGuiLabels(game, float(height));
     if (!notice_.empty()) drawNotice(float(width), float(height));
     text_.endFrame();
@@ -385,10 +396,10 @@ void SceneRenderer::drawFigure(const GameObject& o, const WorldView& view, const
     worldLabel(label, project(m, view, 0, 1.25f), view.height);
 }
 
-void SceneRenderer::drawCanvases(const Game& game, float width, float height, const InputMarks& marks) {
+std::vector<SceneRenderer::CanvasItem> SceneRenderer::canvasItems(const Game& game, float width,
+                                                                  float height) {
     struct Item {
-        const GameObject* object;
-        const Canvas* root;
+        CanvasItem item;
         int order;
     };
     std::vector<Item> items;
@@ -396,12 +407,35 @@ void SceneRenderer::drawCanvases(const Game& game, float width, float height, co
         if (o->destroyed() || !o->activeInHierarchy()) continue;
         const Canvas* nearest = canvasOf(*o);
         if (!nearest || !nearest->enabled()) continue;
-        items.push_back({o.get(), rootCanvas(nearest), nearest->sortingOrder});
+        items.push_back(
+            {{o.get(), CanvasMapping::fit(rootCanvas(nearest)->referenceResolution, width, height)},
+             nearest->sortingOrder});
     }
     std::stable_sort(items.begin(), items.end(),
                      [](const Item& a, const Item& b) { return a.order < b.order; });
+    std::vector<CanvasItem> out;
+    out.reserve(items.size());
     for (const Item& it : items)
-        drawElement(*it.object, CanvasMapping::fit(it.root->referenceResolution, width, height), marks);
+        out.push_back(it.item);
+    return out;
+}
+
+bool SceneRenderer::coversOutput(const CanvasItem& item, const InputMarks& marks, int width, int height) {
+    const GameObject& o = *item.object;
+    const Image* image = enabledComponent<Image>(o);
+    if (!image || o.transform().rotation() != 0 || toSdl(image->color.clamped()).a != 255) return false;
+    const GameObject* control = controlOf(o);
+    if (controlLook(control, marks) != ControlLook::Plain) return false;
+    const SDL_FRect rect = elementRect(o, item.mapping);
+    if (rect.x > 0 || rect.y > 0 || rect.x + rect.w < float(width) || rect.y + rect.h < float(height))
+        return false;
+    const std::string picture = control ? statePicture(*control, image->picture) : image->picture;
+    if (picture.empty()) return true; // an opaque fill
+    Vec3 s = o.transform().lossyScale();
+    const int flip = (s.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (s.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    auto placed = target_ ? pictures_.scaled(picture, rect, flip, o.serial()) : std::nullopt;
+    return placed && placed->picture && placed->picture->opaque && placed->x <= 0 && placed->y <= 0 &&
+           placed->x + placed->picture->width >= width && placed->y + placed->picture->height >= height;
 }
 
 void SceneRenderer::drawElement(const GameObject& o, const CanvasMapping& mapping, const InputMarks& marks) {
@@ -425,7 +459,9 @@ void SceneRenderer::drawElement(const GameObject& o, const CanvasMapping& mappin
             shown += "_pressed";
             c = toSdl(colour);
         }
-        const bool blended = !shown.empty() && angle == 0 && blendPictureInto(o, shown, rect, c, flip);
+        // A hovered picture brightens through the renderer's additive blend.
+        const bool blended = !shown.empty() && angle == 0 && look != ControlLook::Hovered &&
+                             blendPictureInto(o, shown, rect, c, flip);
         SDL_Texture* t = blended || shown.empty() ? nullptr : pictures_.texture(shown, rect.w, rect.h);
         if (!blended && !t && look == ControlLook::Hovered) c = toSdl(lighter(colour));
         if (blended) {

@@ -50,7 +50,15 @@ private:
     void drawWorld(const Game& game, const WorldView& view);
     void drawSprite(const GameObject& o, const WorldView& view, const std::string& label);
     void drawFigure(const GameObject& o, const WorldView& view, const std::string& label);
-    void drawCanvases(const Game& game, float width, float height, const InputMarks& marks);
+    // A canvas element and how its canvas maps to the output.
+    struct CanvasItem {
+        const GameObject* object;
+        CanvasMapping mapping;
+    };
+    // The elements of the enabled canvases in drawing order.
+    static std::vector<CanvasItem> canvasItems(const Game& game, float width, float height);
+    // Whether an element hides everything under it: opaque over the whole output.
+    bool coversOutput(const CanvasItem& item, const InputMarks& marks, int width, int height);
     void drawElement(const GameObject& o, const CanvasMapping& mapping, const InputMarks& marks);
     void drawSlider(const GameObject& o, const SDL_FRect& rect, Color tint, bool hasImage);
     void drawGuiLabels(Game& game, float height);
