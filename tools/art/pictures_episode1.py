@@ -315,10 +315,23 @@ def level4_bridge(d):
 
 @picture(E, "level4_dark_room", 750, 100)
 def level4_dark_room(d):
-    d.sky("#050409", "#120e1a")
-    for x in range(40, 750, 110):
-        d.rect(x, 10, 14, 90, "#09070e")
-    d.fog(60, 40, L4, 0.12)
+    # The room the hero wakes in: a vault of old stone under the forest, pipes along its wall, an arch
+    # at each end; its edges fade into the caverns around it.
+    d.rect(0, 0, 750, 100, d.linear([(0, "#050409", 0), (0.06, "#0c0a12", 1), (0.94, "#0c0a12", 1),
+                                       (1, "#050409", 0)], 0, 0, 1, 0))
+    for row in range(6):
+        y = 8 + row * 15
+        off = 0 if row % 2 else 18
+        for x in range(60 + off, 690, 36):
+            d.rect(x, y, 32, 12, "#15121d", 2)
+    for x in (40, 710):
+        d.path(f"M{x - 22} 100 L{x - 22} 40 Q{x} 18 {x + 22} 40 L{x + 22} 100 Z", "#030205")
+    d.line([(60, 30), (690, 30)], "#1f1b2a", 5)
+    d.line([(60, 38), (690, 38)], "#1a1724", 3)
+    for x in range(120, 690, 140):
+        d.rect(x, 26, 8, 16, "#2a2538")
+    d.rect(0, 92, 750, 8, "#08070c")
+    d.fog(56, 44, L4, 0.1)
 
 
 @picture(E, "level4_room_light", 750, 100)
