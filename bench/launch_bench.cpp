@@ -1,5 +1,6 @@
 // The real binaries, launched as a player or a script would: headless cold start, the window's first
 // frame and its CPU while it idles in a menu. The window benchmarks need a display (xvfb-run).
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
@@ -62,6 +63,12 @@ double finish(const Child& c) {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// On a machine busy with other work the mean says more about the others than about the game: the
+// fastest run is reported beside it (the counter `best_ms`).
+void reportBest(benchmark::State& state, double bestSeconds) {
+    state.counters["best_ms"] = bestSeconds * 1e3;
+}
+
 bool hasDisplay(benchmark::State& state) {
     const char* display = std::getenv("DISPLAY");
     if (display && *display) return true;
@@ -73,6 +80,7 @@ bool hasDisplay(benchmark::State& state) {
 void HeadlessColdStart(benchmark::State& state) {
     auto scenario = std::filesystem::temp_directory_path() / "umbravale_bench_one_frame.scn";
     std::ofstream(scenario) << "start episode2\nframes 1\n";
+    double best = 1e9;
     for (auto _ : state) {
         auto start = Clock::now();
         Child c = launch({"run", scenario.string()}, false);
@@ -80,8 +88,11 @@ void HeadlessColdStart(benchmark::State& state) {
             state.SkipWithError("umbravale run failed");
             break;
         }
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+        best = std::min(best, elapsed);
+        state.SetIterationTime(elapsed);
     }
+    reportBest(state, best);
     std::filesystem::remove(scenario);
 }
 BENCHMARK(HeadlessColdStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
@@ -89,6 +100,7 @@ BENCHMARK(HeadlessColdStart)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 // From launching `umbravale play` (which starts the window front end) to its first presented frame.
 void WindowFirstFrame(benchmark::State& state) {
     if (!hasDisplay(state)) return;
+    double best = 1e9;
     for (auto _ : state) {
         auto start = Clock::now();
         Child c = launch({"play", "--store", ":memory:", "--quit-after", "0"}, true);
@@ -104,10 +116,12 @@ void WindowFirstFrame(benchmark::State& state) {
             state.SkipWithError("umbravale play showed no frame");
             break;
         }
+        best = std::min(best, elapsed);
         state.SetIterationTime(elapsed);
     }
+    reportBest(state, best);
 }
-BENCHMARK(WindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(WindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The whole process's CPU while the window shows episode two's first screen for a few seconds, as a
 // share of one core (the counter `core`, 0.1 is a tenth).
