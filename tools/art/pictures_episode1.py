@@ -342,12 +342,20 @@ def level4_room_light(d):
 
 @picture(E, "level4_stone_wall", 200, 200)
 def level4_stone_wall(d):
+    # The wall of stones that bars the way out: old blocks, five carved stones set in a band across it,
+    # their marks faintly lit.
     d.rect(0, 0, 200, 200, "#17151b")
     for row in range(8):
         off = 0 if row % 2 else 20
         for col in range(-1, 5):
             d.rect(off + col * 44, row * 25 + 2, 40, 21, "#211e27", 3)
-    d.glow(100, 100, 100, 100, "#000000", 0.5)
+    d.rect(4, 76, 192, 48, "#0e0c12", 6)
+    for k in range(5):
+        cx = 22 + k * 39
+        d.poly([(cx - 14, 88), (cx - 6, 80), (cx + 8, 80), (cx + 15, 90), (cx + 13, 112), (cx - 12, 116)], "#4a4650")
+        d.circle(cx, 98, 5, ACCENT["level4"], 0.7)
+    d.glow(100, 100, 100, 60, L4, 0.15)
+    d.poly([(0, 200), (0, 170), (30, 180), (70, 168), (120, 182), (170, 166), (200, 176), (200, 200)], INK)
 
 
 @picture(E, "level5_boat", 600, 80)
