@@ -66,21 +66,21 @@ const GlyphCache::Glyph* GlyphCache::render(const FontFace& face, int pixels, ch
     TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &g.advance);
     g.left = std::min(0, minx);
     g.top = -TTF_FontAscent(f);
-    SurfacePtr rendered(TTF_RenderGlyph32_Blended(f, cp, SDL_Color{255, 255, 255, 255}));
-    if (rendered) {
-        SurfacePtr argb(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-        if (argb && SDL_LockSurface(argb.get()) == 0) {
-            g.width = argb->w;
-            g.height = argb->h;
-            g.alpha.resize(std::size_t(g.width) * std::size_t(g.height));
-            for (int y = 0; y < g.height; ++y) {
-                const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
-                                                                  y * argb->pitch);
-                for (int x = 0; x < g.width; ++x)
-                    g.alpha[std::size_t(y * g.width + x)] = Uint8(row[x] >> 24);
-            }
-            SDL_UnlockSurface(argb.get());
+    SurfacePtr argb(TTF_RenderGlyph32_Blended(f, cp, SDL_Color{255, 255, 255, 255}));
+    // SDL_ttf renders in this format already; another would need converting.
+    if (argb && argb->format->format != SDL_PIXELFORMAT_ARGB8888)
+        argb.reset(SDL_ConvertSurfaceFormat(argb.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (argb && SDL_LockSurface(argb.get()) == 0) {
+        g.width = argb->w;
+        g.height = argb->h;
+        g.alpha.resize(std::size_t(g.width) * std::size_t(g.height));
+        for (int y = 0; y < g.height; ++y) {
+            const auto* row =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+            for (int x = 0; x < g.width; ++x)
+                g.alpha[std::size_t(y * g.width + x)] = Uint8(row[x] >> 24);
         }
+        SDL_UnlockSurface(argb.get());
     }
     return &glyphs_.emplace(key, std::move(g)).first->second;
 }
