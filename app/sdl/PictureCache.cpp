@@ -6,7 +6,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <fmt/format.h>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -146,25 +150,6 @@ PictureCache::Raster& PictureCache::keep(std::string key, const std::filesystem:
     return rasters_.emplace(std::move(key), Raster{std::move(r.surface), nullptr}).first->second;
 }
 
-PictureCache::Rasterised PictureCache::rasteriseFile(const std::filesystem::path& path, SDL_Point size) {
-    Rasterised r;
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    // The rasteriser keeps the drawing's own aspect inside the asked size; the picture is then
-    // stretched to the drawn box, which is the aspect a picture is made for.
-    SurfacePtr surface(rw ? IMG_LoadSizedSVG_RW(rw, size.x, size.y) : nullptr);
-    if (rw) SDL_RWclose(rw);
-    if (surface) r.surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!r.surface) r.error = SDL_GetError();
-    return r;
-}
-
-std::pair<PictureCache::Raster*, std::string> PictureCache::raster(const std::filesystem::path& path,
-                                                                   float width, float height) {
-    auto [key, size] = rasterKey(path, width, height);
-    if (auto it = rasters_.find(key); it != rasters_.end()) return {&it->second, std::move(key)};
-    return {&keep(key, path, rasteriseFile(path, size)), key};
-}
-
 namespace {
 
 // Runs `job(i)` for i = 0 .. count - 1 on every core at once.
@@ -181,7 +166,93 @@ template <class Job> void onAllCores(std::size_t count, Job job) {
     work();
 }
 
+// The root element of the game's SVG files, whose viewBox and size a band of the picture narrows.
+struct SvgFrame {
+    float x = 0, y = 0, width = 0, height = 0; // the viewBox
+    std::string body;                          // everything after the root element's tag
+};
+
+std::optional<SvgFrame> svgFrame(const std::string& text) {
+    static const std::regex root(
+        R"re(^<svg xmlns="http://www\.w3\.org/2000/svg" viewBox="([-0-9.]+) ([-0-9.]+) ([0-9.]+) ([0-9.]+)" )re"
+        R"re(width="([0-9.]+)" height="([0-9.]+)">)re");
+    std::smatch m;
+    if (!std::regex_search(text, m, root)) return std::nullopt;
+    SvgFrame f{std::stof(m[1]), std::stof(m[2]), std::stof(m[3]), std::stof(m[4]), m.suffix().str()};
+    // Only a viewBox drawn at its own size: a band then keeps the drawing's scale.
+    if (f.width <= 0 || f.height <= 0 || std::stof(m[5]) != f.width || std::stof(m[6]) != f.height)
+        return std::nullopt;
+    return f;
+}
+
+SurfacePtr rasteriseText(const std::string& text, int width, int height) {
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), int(text.size()));
+    SurfacePtr surface(rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr);
+    if (rw) SDL_RWclose(rw);
+    return surface ? SurfacePtr(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0))
+                   : nullptr;
+}
+
+// A large picture rasterised in bands of rows, one per core: the rasteriser's time grows with the
+// pixels, and a full-window picture would hold up a scene's first frame alone. Nothing when a band
+// does not come out at its size, give or take the pixel of rounding.
+SurfacePtr rasteriseInBands(const SvgFrame& f, SDL_Point size) {
+    // The scale the rasteriser takes: the drawing fits the asked size, keeping its aspect.
+    const float scale = std::min(float(size.x) / f.width, float(size.y) / f.height);
+    const int width = int(f.width * scale), height = int(f.height * scale);
+    const float exact = float(width) / f.width; // the bands' scale, their width being `width`
+    constexpr int kBandPixels = 1 << 17;
+    const int bands = std::clamp(width * height / kBandPixels, 1, 8);
+    if (bands < 2) return nullptr;
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!out) return nullptr;
+    std::atomic<bool> whole = true;
+    onAllCores(std::size_t(bands), [&](std::size_t b) {
+        const int top = height * int(b) / bands, rows = height * int(b + 1) / bands - top;
+        const float y = f.y + float(top) / exact, h = float(rows) / exact;
+        std::string text =
+            fmt::format(
+                R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}" width="{}" height="{}">)",
+                f.x, y, f.width, h, f.width, h) +
+            f.body;
+        SurfacePtr band = rasteriseText(text, width, rows);
+        // The rasteriser may round a side up by a pixel, which is cut off.
+        if (!band || band->w < width || band->h < rows || band->w > width + 1 || band->h > rows + 1) {
+            whole = false;
+            return;
+        }
+        for (int r = 0; r < rows; ++r)
+            std::memcpy(static_cast<std::uint8_t*>(out->pixels) + std::ptrdiff_t(top + r) * out->pitch,
+                        static_cast<const std::uint8_t*>(band->pixels) + std::ptrdiff_t(r) * band->pitch,
+                        std::size_t(width) * 4);
+    });
+    return whole ? std::move(out) : nullptr;
+}
+
 } // namespace
+
+PictureCache::Rasterised PictureCache::rasteriseFile(const std::filesystem::path& path, SDL_Point size) {
+    Rasterised r;
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) {
+        r.error = "cannot read the file";
+        return r;
+    }
+    // The rasteriser keeps the drawing's own aspect inside the asked size; the picture is then
+    // stretched to the drawn box, which is the aspect a picture is made for.
+    if (auto frame = svgFrame(text)) r.surface = rasteriseInBands(*frame, size);
+    if (!r.surface) r.surface = rasteriseText(text, size.x, size.y);
+    if (!r.surface) r.error = SDL_GetError();
+    return r;
+}
+
+std::pair<PictureCache::Raster*, std::string> PictureCache::raster(const std::filesystem::path& path,
+                                                                   float width, float height) {
+    auto [key, size] = rasterKey(path, width, height);
+    if (auto it = rasters_.find(key); it != rasters_.end()) return {&it->second, std::move(key)};
+    return {&keep(key, path, rasteriseFile(path, size)), key};
+}
 
 void PictureCache::prefetch(const std::vector<Wanted>& wanted) {
     // Rasterising and stretching read and write nothing shared: a scene's first pictures are made on

@@ -59,6 +59,14 @@ public:
     // at once: a scene's first frame asks for them all.
     void prefetch(const std::vector<Wanted>& wanted);
 
+    struct Rasterised {
+        SurfacePtr surface; // ARGB8888, not premultiplied
+        std::string error;  // why there is none
+    };
+    // Reads and rasterises an SVG file to fit `size`, keeping its aspect; a large one in bands on
+    // every core. Touches nothing of the cache, so runs on any thread.
+    static Rasterised rasteriseFile(const std::filesystem::path& path, SDL_Point size);
+
     // Whether a picture file of that name exists.
     bool has(std::string_view name) { return file(name).path.has_value(); }
     // The picture's texture for drawing `width` x `height` output pixels; null when no file of that
@@ -107,10 +115,6 @@ private:
         bool changed = false;
         std::uint64_t since = 0, lastAsked = 0;
     };
-    struct Rasterised {
-        SurfacePtr surface;
-        std::string error; // why there is none
-    };
     // How a picture drawn in a box is kept scaled: its key (empty when nothing of it shows), raster,
     // the part of the screen it covers, the raster's pixels under it, and its mirroring.
     struct ScalePlan {
@@ -127,8 +131,6 @@ private:
     // The key of a vector picture's raster for drawing it `width` x `height`, and the raster's size.
     std::pair<std::string, SDL_Point> rasterKey(const std::filesystem::path& path, float width,
                                                 float height) const;
-    // Reads and rasterises an SVG file; touches nothing of the cache, so runs on any thread.
-    static Rasterised rasteriseFile(const std::filesystem::path& path, SDL_Point size);
     // Keeps a raster under its key; a failure is logged and remembered.
     Raster& keep(std::string key, const std::filesystem::path& path, Rasterised r);
     // The raster of a vector picture drawn `width` x `height`, and its key.

@@ -235,6 +235,10 @@ void SceneRenderer::prefetchPictures(const Game& game, const WorldView& view, fl
                               upright, o->serial()});
         } else if (const Sprite* sprite = enabledComponent<Sprite>(*o);
                    sprite && !sprite->picture.empty() && sprite->color.a > 0) {
+            // What the first frame does not show is made when it comes into view.
+            const Affine m = o->transform().localToWorld();
+            const float hw = sprite->size.x / 2, hh = sprite->size.y / 2;
+            if (!onScreen(m, view, -hw, -hh, hw, hh)) continue;
             wanted.push_back(
                 {sprite->picture, spriteBox(spriteCorners(*o, *sprite, view)), flip, upright, o->serial()});
         }

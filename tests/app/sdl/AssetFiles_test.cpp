@@ -172,6 +172,47 @@ TEST(PictureFiles, StretchedPicturesBlendNeighboursAndComePremultiplied) {
     EXPECT_EQ(part[1], 0u);
 }
 
+// A large picture is rasterised in bands of rows; together they must be the picture rasterised
+// whole: shapes and gradients that cross the bands' edges, no seam, no shift.
+TEST(PictureFiles, APictureRasterisedInBandsIsThePictureRasterisedWhole) {
+    auto file = std::filesystem::temp_directory_path() / "umbravale_bands.svg";
+    std::ofstream(file)
+        << R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-20 10 640 360" width="640" height="360">
+<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#102030"/><stop offset="1" stop-color="#f0a060"/></linearGradient></defs>
+<rect x="-20" y="10" width="640" height="360" fill="url(#g)"/>
+<circle cx="300" cy="190" r="150" fill="#20c040" fill-opacity="0.6"/>
+<path d="M-20 370 L620 10 L620 60 Z" fill="#ffffff"/>
+</svg>)svg";
+    PictureCache::Rasterised banded = PictureCache::rasteriseFile(file, {1280, 720});
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    SurfacePtr loaded(IMG_LoadSizedSVG_RW(rw, 1280, 720));
+    SDL_RWclose(rw);
+    std::filesystem::remove(file);
+    ASSERT_TRUE(banded.surface) << banded.error;
+    SurfacePtr whole(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    ASSERT_EQ(banded.surface->w, whole->w);
+    ASSERT_EQ(banded.surface->h, whole->h);
+    // The rasteriser steps each edge down the rows from its top, which a band restarts: a long
+    // slanted edge may land a fraction of a pixel apart. A seam or a shift would change whole rows.
+    long differing = 0;
+    int worstRow = 0;
+    for (int y = 0; y < whole->h; ++y) {
+        int inRow = 0;
+        for (int x = 0; x < whole->w; ++x) {
+            Uint32 a = static_cast<Uint32*>(banded.surface->pixels)[y * banded.surface->pitch / 4 + x];
+            Uint32 b = static_cast<Uint32*>(whole->pixels)[y * whole->pitch / 4 + x];
+            int d = 0;
+            for (int shift : {0, 8, 16, 24})
+                d = std::max(d, std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)));
+            inRow += d > 48;
+        }
+        differing += inRow;
+        worstRow = std::max(worstRow, inRow);
+    }
+    EXPECT_LT(double(differing) / (whole->w * whole->h), 0.002);
+    EXPECT_LT(worstRow, whole->w / 50) << "a seam or a shifted band";
+}
+
 TEST(PictureFiles, NamesAreLookedUpInTheEpisodeThenBesideIt) {
     EpisodeFolder folder;
     AssetFinder finder(folder.episode);
