@@ -62,6 +62,10 @@ void AudioDevice::open() {
         return;
     }
     mix->allocateChannels(kChannels);
+    // SDL_mixer marks a paused channel with the tick count, so a pause in SDL's first millisecond
+    // would not hold: when nothing started SDL before the sound, let its clock pass zero first.
+    while (SDL_GetTicks() == 0)
+        SDL_Delay(1);
     state_.store(State::Open, std::memory_order_release);
 }
 
