@@ -1,5 +1,6 @@
 // The real binaries, launched as a player or a script would: headless cold start, the window's first
 // frame and its CPU while it idles in a menu. The window benchmarks need a display (xvfb-run).
+#include <X11/Xlib.h>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -76,6 +77,22 @@ bool hasDisplay(benchmark::State& state) {
     return false;
 }
 
+// Xvfb resets itself whenever its last client leaves, compiling its keymap anew: a launch right after
+// another would wait for that, which a desktop's display never makes a game do. The benchmark holds
+// a connection of its own while it launches.
+class HeldDisplay {
+public:
+    HeldDisplay() : display_(XOpenDisplay(nullptr)) {}
+    ~HeldDisplay() {
+        if (display_) XCloseDisplay(display_);
+    }
+    HeldDisplay(const HeldDisplay&) = delete;
+    HeldDisplay& operator=(const HeldDisplay&) = delete;
+
+private:
+    Display* display_;
+};
+
 // `umbravale run` of a scenario of one frame: process start, scene load, frame, exit.
 void HeadlessColdStart(benchmark::State& state) {
     auto scenario = std::filesystem::temp_directory_path() / "umbravale_bench_one_frame.scn";
@@ -100,6 +117,7 @@ BENCHMARK(HeadlessColdStart)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 // From launching `umbravale play` (which starts the window front end) to its first presented frame.
 void WindowFirstFrame(benchmark::State& state) {
     if (!hasDisplay(state)) return;
+    HeldDisplay held;
     double best = 1e9;
     for (auto _ : state) {
         auto start = Clock::now();
@@ -127,6 +145,7 @@ BENCHMARK(WindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Ite
 // share of one core (the counter `core`, 0.1 is a tenth).
 void WindowIdleInMenu(benchmark::State& state) {
     if (!hasDisplay(state)) return;
+    HeldDisplay held;
     constexpr double kSeconds = 4;
     double share = 0;
     for (auto _ : state) {
