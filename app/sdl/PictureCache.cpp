@@ -63,6 +63,9 @@ std::uint32_t premultiplied(std::uint32_t p) {
 
 std::vector<std::uint32_t> stretchPremultiplied(const SDL_Surface& from, const SDL_Rect& source, int width,
                                                 int height) {
+    if (width <= 0 || height <= 0) return {};
+    if (source.w <= 0 || source.h <= 0)
+        return std::vector<std::uint32_t>(std::size_t(width) * std::size_t(height));
     // Where each output column and row falls in the source: the two pixels around its centre and the
     // second one's weight, 0 to 256.
     struct Tap {
@@ -332,6 +335,8 @@ std::optional<PictureCache::ScalePlan> PictureCache::plan(std::string_view name,
         p.source = visibleSource(
             box, SDL_FRect{float(p.shown.x), float(p.shown.y), float(p.shown.w), float(p.shown.h)},
             r->surface->w, r->surface->h);
+        // Only a sliver past the raster's last pixel shows: nothing to draw.
+        if (p.source.w <= 0 || p.source.h <= 0) return ScalePlan{};
     }
     p.key = fmt::format("{}:{}x{}:{},{},{}x{}:{}", rasterKey, p.shown.w, p.shown.h, p.source.x, p.source.y,
                         p.source.w, p.source.h, flip);

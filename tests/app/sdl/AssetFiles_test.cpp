@@ -150,7 +150,7 @@ TEST(PictureFiles, RasterSizesStepUpAndStayWithinTheLimit) {
 
 // A row of an opaque black, a half-clear white and a clear pixel, stretched: the ends keep their
 // pixels, between them the colours blend by distance and come out multiplied by their alpha; a part
-// of the row stretches only that part.
+// of the row stretches only that part, an empty part to clear pixels.
 TEST(PictureFiles, StretchedPicturesBlendNeighboursAndComePremultiplied) {
     SurfacePtr row(SDL_CreateRGBSurfaceWithFormat(0, 3, 1, 32, SDL_PIXELFORMAT_ARGB8888));
     auto* px = static_cast<Uint32*>(row->pixels);
@@ -170,6 +170,8 @@ TEST(PictureFiles, StretchedPicturesBlendNeighboursAndComePremultiplied) {
     std::vector<Uint32> part = stretchPremultiplied(*row, {1, 0, 2, 1}, 2, 1);
     EXPECT_EQ(part[0], 0x80808080u);
     EXPECT_EQ(part[1], 0u);
+    EXPECT_EQ(stretchPremultiplied(*row, {3, 0, 0, 1}, 2, 1), std::vector<Uint32>(2, 0u))
+        << "no source pixels: clear";
 }
 
 // A large picture is rasterised in bands of rows; together they must be the picture rasterised
