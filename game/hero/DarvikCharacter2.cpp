@@ -244,11 +244,11 @@ std::string DarvikCharacter2::problem() const {
                       tooShort(*this, Audios, 10),
                       tooShort(*this, BoxColiders2D, 11),
                       tooShort(*this, ObjectExisting, 2),
-                      tooShort(*this, PowerOutlot, 11),
-                      tooShort(*this, LampButton, 8),
-                      tooShort(*this, LampButtonSprites, 7),
-                      tooShort(*this, StoneButton, 5),
-                      tooShort(*this, StonePuzzleButtonSprites, 5)};
+                      tooShort(*this, PowerOutlot, kOutlets),
+                      tooShort(*this, LampButton, kLamps),
+                      tooShort(*this, LampButtonSprites, kEmptyOutletPicture + 1),
+                      tooShort(*this, StoneButton, kStones),
+                      tooShort(*this, StonePuzzleButtonSprites, kStoneStates)};
     } else if (Level_Number == 5) {
         table = &level5Table();
         shortLists = {tooShort(*this, ObjectsInScene, 5), tooShort(*this, Audios, 2)};

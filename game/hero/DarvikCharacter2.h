@@ -58,11 +58,15 @@ public:
     // Level four.
     std::vector<ComponentRef<Button>> PowerOutlot;     // the eleven outlets
     std::vector<ComponentRef<Button>> LampButton;      // the eight lamps, shown while not plugged in
-    std::vector<std::string> LampButtonSprites;        // lamp pictures by colour, 6 the empty outlet
+    std::vector<std::string> LampButtonSprites;        // lamp pictures by colour, then the empty outlet
     std::vector<std::string> StonePuzzleButtonSprites; // a stone's picture for each of its states
     std::vector<ComponentRef<Button>> StoneButton;
     std::vector<int> LampButtonInt;  // 1 marks the selected lamp
     std::vector<int> PowerOutlotInt; // 0 empty, 10 lamp 0, k lamp k
+    // The puzzles' own sizes, which the scene's lists must match.
+    static constexpr int kLamps = 8, kOutlets = 11;
+    static constexpr int kEmptyOutletPicture = 6; // the last of `LampButtonSprites`, after the colours
+    static constexpr int kStones = 5, kStoneStates = 5;
     int FuseBoxSolved = 0;
     int YellowFuse = 0; // 1 while the yellow fuse is held
     int BlueFuse = 0;

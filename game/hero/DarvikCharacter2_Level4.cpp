@@ -11,12 +11,10 @@ namespace umbra {
 
 namespace {
 
-constexpr int kLamps = 8, kOutlets = 11;
-constexpr int kEmptyOutletPicture = 6;
 // Lamp 0 is stored as 10 in an outlet, since 0 means empty.
 constexpr int kLampZeroCode = 10;
 // Lamp k's picture in `LampButtonSprites`: its colour. Lamps 0 and 7 share one, and so do 2 and 5.
-constexpr std::array<int, kLamps> kLampPicture{2, 5, 3, 0, 1, 3, 4, 2};
+constexpr std::array<int, DarvikCharacter2::kLamps> kLampPicture{2, 5, 3, 0, 1, 3, 4, 2};
 
 int codeOfLamp(int lamp) {
     return lamp == 0 ? kLampZeroCode : lamp;
@@ -194,14 +192,14 @@ void DarvikCharacter2::DarkCreature_2_2() {
 
 // Each touch turns a stone one state on; the wall opens at the touch after the stones read 2 1 0 4 3.
 void DarvikCharacter2::StoneButtonSelect(int i) {
-    std::array<int*, 5> stones{&Stone0, &Stone1, &Stone2, &Stone3, &Stone4};
+    std::array<int*, kStones> stones{&Stone0, &Stone1, &Stone2, &Stone3, &Stone4};
     if (Stone0 == 2 && Stone1 == 1 && Stone2 == 0 && Stone3 == 4 && Stone4 == 3) {
         showObject(8);
         return;
     }
-    if (i < 0 || i > 4) return;
+    if (i < 0 || i >= kStones) return;
     int& state = *stones[std::size_t(i)];
-    state = state == 4 ? 0 : state + 1;
+    state = state == kStoneStates - 1 ? 0 : state + 1;
     setButtonPicture(StoneButton, i, StonePuzzleButtonSprites, state);
     if (auto* wall = StonePuzzle.get()) wall->setTrigger(fmt::format("Stone{}", i));
 }
