@@ -202,7 +202,7 @@ void DarvikCharacter::NextLevel() {
 std::string DarvikCharacter::problem() const {
     for (std::string p :
          {tooShort(*this, ObjectsInScene, 14), tooShort(*this, ObjectExisting, 3),
-          tooShort(*this, ObjectExistingSprits, 8), tooShort(*this, MoveHelpImage, 2),
+          tooShort(*this, ObjectExistingSprits, kKnifeSelected + 1), tooShort(*this, MoveHelpImage, 2),
           tooShort(*this, SubtiteleTexts, 5), textTableProblem(darvikCharacterTable(), TextsInScene.size())})
         if (!p.empty()) return p;
     return {};

@@ -68,6 +68,9 @@ public:
     ObjectRef HeartBeat;
     std::vector<ComponentRef<Button>> ObjectExisting;
     std::vector<std::string> ObjectExistingSprits;
+    // Pictures of `ObjectExistingSprits`: each item's plain and highlighted picture, the knife's last.
+    static constexpr int kWoodPicture = 0, kRopePicture = 1, kWoodSelected = 2, kRopeSelected = 3;
+    static constexpr int kBoatPicture = 4, kBoatSelected = 5, kKnifePicture = 6, kKnifeSelected = 7;
     std::vector<std::string> MoveHelpImage;
     ObjectRef HelpBook_Fa;
     ObjectRef HelpBook_En;

@@ -7,10 +7,6 @@ namespace umbra {
 
 namespace {
 
-// Pictures of `ObjectExistingSprits`: each item's plain and highlighted picture.
-constexpr int kWoodPicture = 0, kRopePicture = 1, kWoodSelected = 2, kRopeSelected = 3;
-constexpr int kBoatPicture = 4, kBoatSelected = 5, kKnifePicture = 6, kKnifeSelected = 7;
-
 constexpr int kFound = 1, kInSlot = 2, kSelected = 3, kWoodUsed = 4, kUsed = 5;
 
 } // namespace
