@@ -141,6 +141,8 @@ void run(benchmark::State& state, Playing& playing, SDL_Renderer* renderer, SDL_
     scene.setSoftwareTarget(target);
     auto frame = [&] {
         playing.game->frame(1.0 / 60);
+        // Every frame drawn, as in play where the hero moves: a frame like the last costs nothing.
+        scene.redrawNext();
         scene.draw(*playing.game, kWidth, kHeight);
         SDL_RenderPresent(renderer);
     };

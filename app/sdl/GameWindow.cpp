@@ -93,8 +93,11 @@ int run(Game& game, SDL_Window* window, WindowSettings& settings, const PlayOpti
         int ww = 0, wh = 0;
         SDL_GetWindowSize(window, &ww, &wh);
         SDL_Event e;
-        while (SDL_PollEvent(&e))
+        while (SDL_PollEvent(&e)) {
+            // A window uncovered, shown again or resized may have lost what it showed.
+            if (e.type == SDL_WINDOWEVENT) scene.redrawNext();
             input.handle(e, float(ww), float(wh));
+        }
         if (input.closeRequested() || game.quitRequested()) break;
         if (input.takeFullscreenToggle()) {
             bool on = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
@@ -112,8 +115,8 @@ int run(Game& game, SDL_Window* window, WindowSettings& settings, const PlayOpti
         SDL_GetRendererOutputSize(renderer, &w, &h);
         // The window's surface is made anew when the window's size changes.
         if (chosen.software) scene.setSoftwareTarget(SDL_GetWindowSurface(window));
-        scene.draw(game, w, h, input.marks());
-        SDL_RenderPresent(renderer);
+        // A frame that looks as the last one is neither drawn nor presented: the window shows it.
+        if (scene.draw(game, w, h, input.marks())) SDL_RenderPresent(renderer);
         if (!shown) {
             shown = true;
             // A measured run says when the window first showed the game.

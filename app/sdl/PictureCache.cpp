@@ -14,6 +14,7 @@
 #include <set>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace umbra::sdl {
 
@@ -375,7 +376,10 @@ std::optional<PlacedPicture> PictureCache::scaled(std::string_view name, const S
     sizing.lastAsked = frame_;
     auto it = scaled_.find(p->key);
     if (it == scaled_.end()) {
-        if (sizing.changed && frame_ - sizing.since < kSteadyFrames) return std::nullopt;
+        if (sizing.changed && frame_ - sizing.since < kSteadyFrames) {
+            settling_ = true;
+            return std::nullopt;
+        }
         it = scaled_.emplace(p->key, Scaled{scalePicture(*p), 0}).first;
     }
     it->second.lastUsed = frame_;
@@ -386,6 +390,7 @@ void PictureCache::endFrame() {
     // A second and a half: long enough for a picture that blinks, short enough for a camera's zoom.
     constexpr std::uint64_t kKeepFrames = 90;
     ++frame_;
+    settled_ = std::exchange(settling_, false);
     std::erase_if(scaled_, [&](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
     std::erase_if(sizings_, [&](const auto& kv) { return frame_ - kv.second.lastAsked > kKeepFrames; });
 }

@@ -84,6 +84,9 @@ public:
                                         std::uint64_t drawer);
     // Drops the scaled pictures not drawn for a while; once per frame.
     void endFrame();
+    // Whether `scaled` gave nothing in the last frame for a picture whose size was still changing:
+    // the next frames draw it otherwise once its size has held.
+    bool settling() const { return settled_; }
 
     // Drops the vector pictures' textures when the output size changes, so they are drawn anew at
     // the new size.
@@ -145,6 +148,7 @@ private:
     std::unordered_map<std::string, Scaled> scaled_;    // by raster, pixel size and mirroring
     std::unordered_map<std::uint64_t, Sizing> sizings_; // by the drawing object
     std::uint64_t frame_ = 0;
+    bool settling_ = false, settled_ = false; // this frame's and the last frame's `settling`
     std::unordered_map<std::string, std::optional<FigureRig>> figures_;
 };
 

@@ -102,8 +102,7 @@ SDL_Texture* PostEffect::texture(std::size_t index) {
 void PostEffect::apply(float strength, int width, int height, std::uint64_t frame, SDL_Surface* target) {
     if (strength <= 0 || width <= 0 || height <= 0) return;
     prepare(Uint8(std::lround(std::clamp(strength, 0.0f, 1.0f) * 255)), width, height);
-    // The grain changes every frame; the same frame always shows the same layer.
-    const std::size_t index = std::size_t(frame % kLayers);
+    const std::size_t index = layerOf(frame);
     if (target && SDL_RenderFlush(renderer_) == 0 && blendPicture(target, layers_[index], 0, 0)) return;
     if (SDL_Texture* layer = texture(index)) SDL_RenderCopy(renderer_, layer, nullptr, nullptr);
 }

@@ -26,6 +26,8 @@ public:
     static constexpr int kLayers = 4;
 
     explicit PostEffect(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // The grain layer shown in a frame: it changes every frame; the same frame always shows the same.
+    static std::size_t layerOf(std::uint64_t frame) { return std::size_t(frame % kLayers); }
     // `target`: the surface of SDL's software renderer, which the layer is then blended into
     // directly (nothing for another renderer).
     void apply(float strength, int width, int height, std::uint64_t frame, SDL_Surface* target = nullptr);

@@ -182,13 +182,37 @@ std::string skeletonLabel(const GameObject& o, const SkeletonAnimation* skeleton
     return o.name() + "\n" + skeleton->currentClip();
 }
 
+// What decides a canvas element's pixels, as `drawElement` draws it.
+std::uint64_t elementSignature(const GameObject& o, const CanvasMapping& mapping, const InputMarks& marks) {
+    Signature sig;
+    const SDL_FRect rect = elementRect(o, mapping);
+    const Vec3 s = o.transform().lossyScale();
+    sig.add(o.serial())
+        .add(rect)
+        .add(o.transform().rotation())
+        .add(s.x < 0)
+        .add(s.y < 0)
+        .add(&o == marks.focused);
+    const GameObject* control = controlOf(o);
+    sig.add(controlLook(control, marks));
+    if (const Image* image = enabledComponent<Image>(o))
+        sig.add(control ? statePicture(*control, image->picture) : image->picture)
+            .add(image->color)
+            .add(o.name());
+    if (const Slider* slider = enabledComponent<Slider>(o))
+        sig.add(slider->value()).add(slider->minValue).add(slider->maxValue);
+    if (const Text* text = enabledComponent<Text>(o))
+        sig.add(text->text).add(text->font).add(text->fontSize).add(text->alignment).add(text->color);
+    return sig.value();
+}
+
 } // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, GlyphCache& glyphs, AssetFinder finder)
     : renderer_(renderer), text_(renderer, glyphs), fills_(renderer), pictures_(renderer, std::move(finder)),
       post_(renderer) {}
 
-void SceneRenderer::draw(Game& game, int width, int height, const InputMarks& marks) {
+bool SceneRenderer::draw(Game& game, int width, int height, const InputMarks& marks) {
     WorldView view = findWorldView(game, float(width), float(height));
     pictures_.setOutputSize(width, height);
     if (!game.objects().empty()) {
@@ -203,19 +227,46 @@ void SceneRenderer::draw(Game& game, int width, int height, const InputMarks& ma
     std::size_t first = canvas.size();
     while (first > 0 && !coversOutput(canvas[first - 1], marks, width, height))
         --first;
-    if (first == 0) {
-        drawWorld(game, view);
-        post_.apply(postProcessStrength(game), width, height, game.time().frame, target_);
-    } else {
-        --first;
+    const bool world = first == 0;
+    if (!world) --first;
+    std::vector<const GameObject*> objects;
+    std::vector<std::uint64_t> drawings;
+    float strength = 0;
+    if (world) {
+        objects = worldObjects(game);
+        drawings = worldDrawings(game, objects, view);
+        strength = postProcessStrength(game);
+    }
+    gui_.clear();
+    game.drawGui(gui_);
+
+    // A frame that would look as the one on the screen is not drawn again: a menu standing still
+    // costs next to nothing. Frames go on while a picture settles to its size, which changes how it
+    // is drawn once the size has held.
+    Signature look;
+    look.add(width).add(height).add(target_).add(first).add(strength).add(notice_);
+    for (std::uint64_t d : drawings)
+        look.add(d);
+    if (strength > 0) look.add(PostEffect::layerOf(game.time().frame));
+    for (std::size_t i = first; i < canvas.size(); ++i)
+        look.add(elementSignature(*canvas[i].object, canvas[i].mapping, marks));
+    for (const auto& l : gui_.labels())
+        look.add(l.x).add(l.y).add(l.width).add(l.height).add(l.text);
+    if (look.value() == shown_ && !pictures_.settling()) return false;
+    shown_ = look.value();
+
+    if (world) {
+        drawWorld(view, objects, std::move(drawings));
+        post_.apply(strength, width, height, game.time().frame, target_);
     }
     for (std::size_t i = first; i < canvas.size(); ++i)
         drawElement(*canvas[i].object, canvas[i].mapping, marks);
-    drawGuiLabels(game, float(height));
+    drawGuiLabels(float(height));
     if (!notice_.empty()) drawNotice(float(width), float(height));
     text_.endFrame();
     fills_.endFrame();
     pictures_.endFrame();
+    return true;
 }
 
 void SceneRenderer::prefetchPictures(const Game& game, const WorldView& view, float width, float height) {
@@ -260,7 +311,7 @@ void SceneRenderer::drawNotice(float width, float height) {
     text_.draw(notice_, {"", pixels, 3, true}, box, SDL_Color{255, 235, 200, 255});
 }
 
-void SceneRenderer::drawWorld(const Game& game, const WorldView& view) {
+std::vector<const GameObject*> SceneRenderer::worldObjects(const Game& game) {
     struct Item {
         const GameObject* object;
         int order;
@@ -281,6 +332,26 @@ void SceneRenderer::drawWorld(const Game& game, const WorldView& view) {
         if (a.z != b.z) return a.z > b.z;
         return a.serial < b.serial;
     });
+    std::vector<const GameObject*> out;
+    out.reserve(items.size());
+    for (const Item& it : items)
+        out.push_back(it.object);
+    return out;
+}
+
+std::vector<std::uint64_t> SceneRenderer::worldDrawings(const Game& game,
+                                                        const std::vector<const GameObject*>& objects,
+                                                        const WorldView& view) {
+    std::vector<std::uint64_t> drawings;
+    drawings.reserve(objects.size() + 1);
+    drawings.push_back(backgroundSignature(view));
+    for (const GameObject* o : objects)
+        drawings.push_back(drawingSignature(*o, layerView(*o, view), game.time().frame));
+    return drawings;
+}
+
+void SceneRenderer::drawWorld(const WorldView& view, const std::vector<const GameObject*>& items,
+                              std::vector<std::uint64_t> drawings) {
     // Drawing 0 is the background; drawing i the item i - 1.
     auto draw = [&](std::size_t i) {
         if (i == 0) {
@@ -290,7 +361,7 @@ void SceneRenderer::drawWorld(const Game& game, const WorldView& view) {
             SDL_RenderClear(renderer_);
             return;
         }
-        const GameObject& o = *items[i - 1].object;
+        const GameObject& o = *items[i - 1];
         const WorldView seen = layerView(o, view);
         const SkeletonAnimation* skeleton = enabledComponent<SkeletonAnimation>(o);
         if (const FigureRig* rig = skeleton ? pictures_.figure(o.name()) : nullptr) {
@@ -308,11 +379,6 @@ void SceneRenderer::drawWorld(const Game& game, const WorldView& view) {
             draw(i);
         return;
     }
-    std::vector<std::uint64_t> drawings;
-    drawings.reserve(items.size() + 1);
-    drawings.push_back(backgroundSignature(view));
-    for (const Item& it : items)
-        drawings.push_back(drawingSignature(*it.object, layerView(*it.object, view), game.time().frame));
     const std::size_t done = snapshot_.restore(target_, drawings), steady = snapshot_.steady(drawings);
     for (std::size_t i = done; i < drawings.size(); ++i) {
         if (i == steady && steady > done && SDL_RenderFlush(renderer_) == 0)
@@ -529,9 +595,7 @@ void SceneRenderer::drawSlider(const GameObject& o, const SDL_FRect& rect, Color
     fillCircle(renderer_, knob, radius, toSdl(Color{1, 1, 1, 1} * tint));
 }
 
-void SceneRenderer::drawGuiLabels(Game& game, float height) {
-    gui_.clear();
-    game.drawGui(gui_);
+void SceneRenderer::drawGuiLabels(float height) {
     int pixels = std::clamp(int(height / 36), 12, 40);
     for (const auto& l : gui_.labels()) {
         SDL_FRect box{l.x, l.y, l.width, l.height};

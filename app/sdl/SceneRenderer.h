@@ -13,6 +13,7 @@
 #include "engine/ui/Gui.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,8 +33,12 @@ public:
     SceneRenderer(SDL_Renderer* renderer, GlyphCache& glyphs, AssetFinder finder);
 
     // One frame into the renderer's target, `width` x `height` output pixels. Runs the scripts'
-    // interface draw.
-    void draw(Game& game, int width, int height, const InputMarks& marks = {});
+    // interface draw. False, with nothing drawn, when the frame would look as the last one drawn:
+    // the target still shows it.
+    bool draw(Game& game, int width, int height, const InputMarks& marks = {});
+    // The next frame is drawn whatever the last one was: the target lost what it showed (a window
+    // uncovered).
+    void redrawNext() { shown_.reset(); }
     // The surface the renderer draws into when it is SDL's software renderer (nothing otherwise), for
     // the next frame: translucent covers are blended there directly.
     void setSoftwareTarget(SDL_Surface* surface) {
@@ -47,7 +52,13 @@ public:
 private:
     // Rasterises the pictures a new scene shows, all at once.
     void prefetchPictures(const Game& game, const WorldView& view, float width, float height);
-    void drawWorld(const Game& game, const WorldView& view);
+    // The drawn objects of the world, in drawing order.
+    static std::vector<const GameObject*> worldObjects(const Game& game);
+    // The signatures of the world's drawings: the background, then each of `objects`.
+    static std::vector<std::uint64_t>
+    worldDrawings(const Game& game, const std::vector<const GameObject*>& objects, const WorldView& view);
+    void drawWorld(const WorldView& view, const std::vector<const GameObject*>& objects,
+                   std::vector<std::uint64_t> drawings);
     void drawSprite(const GameObject& o, const WorldView& view, const std::string& label);
     void drawFigure(const GameObject& o, const WorldView& view, const std::string& label);
     // A canvas element and how its canvas maps to the output.
@@ -61,7 +72,7 @@ private:
     bool coversOutput(const CanvasItem& item, const InputMarks& marks, int width, int height);
     void drawElement(const GameObject& o, const CanvasMapping& mapping, const InputMarks& marks);
     void drawSlider(const GameObject& o, const SDL_FRect& rect, Color tint, bool hasImage);
-    void drawGuiLabels(Game& game, float height);
+    void drawGuiLabels(float height);
     void worldLabel(const std::string& text, SDL_FPoint centre, float height);
     void drawNotice(float width, float height);
     // Draws an upright picture by blending it into the software target; false where that cannot be.
@@ -78,6 +89,7 @@ private:
     Gui gui_;
     std::string notice_;
     SDL_Surface* target_ = nullptr;
+    std::optional<std::uint64_t> shown_; // the signature of the last frame drawn
 };
 
 } // namespace umbra::sdl

@@ -1,4 +1,5 @@
 #include "app/sdl/SceneRenderer.h"
+#include "app/sdl/Screenshot.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/Sprite.h"
@@ -8,6 +9,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
 #include <utility>
 
 namespace umbra::sdl {
@@ -82,6 +84,88 @@ TEST(World, AFrameDrawnOverStillOnesLooksAsAFreshRenderersFrame) {
         Picture drawn = frame();
         EXPECT_EQ(drawn.differingShare(test::render(fx.game, kW, kH), 0), 0);
     }
+}
+
+// A renderer kept from frame to frame, as the window keeps one, drawing into its own surface.
+struct KeptRenderer {
+    SurfacePtr target{SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888)};
+    RendererPtr renderer{SDL_CreateSoftwareRenderer(target.get())};
+    SceneRenderer scene;
+
+    explicit KeptRenderer(const Game& game)
+        : scene(renderer.get(), test::testGlyphs(), AssetFinder(game.buildList().dir)) {
+        scene.setSoftwareTarget(target.get());
+    }
+    // Whether the frame was drawn.
+    bool frame(Game& game, const InputMarks& marks = {}) {
+        if (!scene.draw(game, kW, kH, marks)) return false;
+        SDL_RenderPresent(renderer.get());
+        return true;
+    }
+    Picture shown() const {
+        return Picture(SurfacePtr(SDL_ConvertSurfaceFormat(target.get(), SDL_PIXELFORMAT_RGB24, 0)));
+    }
+};
+
+// A frame that would look as the one shown is not drawn; whatever the player would see change is
+// drawn, and then looks as a fresh renderer's frame.
+TEST(Canvas, OnlyAFrameThatLooksOtherwiseIsDrawn) {
+    FixtureGame fx(FixtureScene::Menu);
+    KeptRenderer kept(fx.game);
+    InputMarks marks;
+    std::string notice;
+    GameObject& button = fx.object("/Canvas/Fps30_Button");
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the mouse over a button", [&] { marks.hovered = &button; }},
+        {"the mouse off it", [&] { marks.hovered = nullptr; }},
+        {"the button held", [&] { marks.pressed = {&button}; }},
+        {"the keyboard's focus", [&] { marks.focused = &button; }},
+        {"a text", [&] { fx.script<Text>("/Canvas/Title").text = "Chapter two"; }},
+        {"a slider's value", [&] { fx.object("/Canvas/Volume").getComponent<Slider>()->setValue(0.2f); }},
+        {"a button moves",
+         [&] {
+             Vec3 p = button.transform().position();
+             button.transform().setPosition({p.x + 40, p.y, p.z});
+         }},
+        {"the notice", [&] { kept.scene.setNotice(notice = "The save was kept aside"); }},
+        {"the notice gone", [&] { kept.scene.setNotice(notice = ""); }},
+        {"the window uncovered", [&] { kept.scene.redrawNext(); }},
+    };
+    EXPECT_TRUE(kept.frame(fx.game, marks)) << "the first frame";
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        fx.game.frame(1.0 / 60);
+        EXPECT_FALSE(kept.frame(fx.game, marks)) << "nothing changed";
+        change();
+        EXPECT_TRUE(kept.frame(fx.game, marks));
+        Picture fresh(renderOffscreen(fx.game, kW, kH, AssetFinder(fx.game.buildList().dir),
+                                      test::testGlyphs(), marks, notice));
+        EXPECT_EQ(kept.shown().differingShare(fresh, 0), 0);
+    }
+}
+
+// The world: an animated figure and the post-processing's grain are new in every frame; without them
+// a still world is not drawn again until something in it moves.
+TEST(World, OnlyAFrameThatLooksOtherwiseIsDrawn) {
+    FixtureGame fx(FixtureScene::World);
+    KeptRenderer kept(fx.game);
+    auto frames = [&] {
+        int drawn = 0;
+        for (int i = 0; i < 4; ++i) {
+            fx.game.frame(1.0 / 60);
+            drawn += kept.frame(fx.game);
+        }
+        return drawn;
+    };
+    EXPECT_EQ(frames(), 4) << "the hero walks";
+    fx.object("/Hero").setActive(false);
+    frames();
+    EXPECT_EQ(frames(), 0) << "all stands still";
+    fx.object("/Far_Wall").transform().setLocalPosition({2, 0.5f, 5});
+    EXPECT_EQ(frames(), 1) << "the wall moved once";
+    EXPECT_EQ(kept.shown().differingShare(test::render(fx.game, kW, kH), 0), 0);
+    fx.object("/Main Camera").getComponent<PostProcessLayer>()->setEnabled(true);
+    EXPECT_EQ(frames(), 4) << "the grain changes";
 }
 
 TEST(World, TheViewFollowsTheCameraAndItsSize) {
