@@ -920,3 +920,32 @@ def late_fuse_box(d):
     d.rect(10, 10, 120, 180, "#26282c", 3)
     d.poly([(40, 60), (80, 60), (60, 100), (90, 100), (50, 150), (62, 110), (36, 110)], AMBER, 0.8)
     d.line([(70, 200), (70, 260)], "#1a1a1a", 6)
+
+
+# The fallen-in floor beyond the mansion's landing: a gap with splintered board ends at each side,
+# and the wooden rafts that ride across it.
+@picture(E, "late_pit", 800, 70)
+def late_pit(d):
+    d.rect(30, 0, 740, 70, d.linear([(0, "#0c0806", 1), (0.4, "#030202", 1), (1, "#000000", 1)]))
+    for side in (0, 1):
+        rnd = random.Random(42 + side)
+        x0 = 0 if side == 0 else 800
+        k = 1 if side == 0 else -1
+        pts = [(x0, 0)]
+        for i in range(6):
+            pts += [(x0 + k * rnd.uniform(20, 60), i * 12), (x0 + k * rnd.uniform(5, 25), i * 12 + 6)]
+        pts += [(x0, 70)]
+        d.poly(pts, "#3a2b1f")
+        d.line([(x0 + k * 6, 2), (x0 + k * 50, 4)], "#5a4430", 2, 0.7)
+    d.rect(60, 0, 680, 3, "#000000", 0, 0.8)
+
+
+@picture(E, "late_platform", 300, 30)
+def late_platform(d):
+    d.rect(0, 0, 300, 30, "#3a2a1c", 2)
+    for x in (0, 75, 150, 225):
+        d.rect(x + 2, 2, 71, 20, "#4a3624", 1)
+    d.rect(0, 0, 300, 4, "#6a5038", 0, 0.8)
+    for x in (18, 282):
+        d.rect(x - 8, 0, 16, 30, "#2a2a2c")
+        d.circle(x, 15, 3, "#8a8478")
