@@ -91,18 +91,6 @@ def elevator_lamp(d):
     d.circle(100, 14, 8, LIGHT)
 
 
-@picture(E, "dark_room", 750, 50)
-def dark_room(d):
-    d.rect(0, 0, 750, 50, d.linear([(0, "#ffffff", 1), (1, "#ffffff", 0.6)]))
-
-
-@picture(E, "night_cover", 750, 50)
-def night_cover(d):
-    d.rect(0, 0, 750, 50, "#ffffff")
-    for x in range(60, 750, 150):
-        d.glow(x, 25, 50, 25, "#000000", 0.6)
-
-
 def desk_shape(d, w, h, top):
     d.rect(w * 0.05, h * top, w * 0.9, h * 0.1, LIGHT)
     d.rect(w * 0.1, h * (top + 0.1), w * 0.06, h * (0.95 - top), MID)

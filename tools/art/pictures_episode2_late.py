@@ -949,3 +949,100 @@ def late_platform(d):
     for x in (18, 282):
         d.rect(x - 8, 0, 16, 30, "#2a2a2c")
         d.circle(x, 15, 3, "#8a8478")
+
+
+# Zorev's gear boxes, whole and in the three stages of being broken: an iron housing whose round
+# window shows the cog that drives the room's blade, its shaft going up into the wall.
+def cog(d, cx, cy, r, fill, turn=0.0):
+    pts = []
+    for k in range(24):
+        a = turn + k * math.pi / 12
+        rr = r if k % 2 == 0 else r * 0.78
+        pts.append((cx + math.cos(a) * rr, cy + math.sin(a) * rr))
+    d.poly(pts, fill)
+    d.circle(cx, cy, r * 0.3, "#141210")
+
+
+def gear_box(d, stage):
+    if stage == 3:
+        # Only the base is left, the cover's plates and the cog in a heap on it.
+        d.rect(4, 44, 112, 26, "#2a2622", 3)
+        d.poly([(10, 44), (40, 14), (70, 40)], "#3a342c")
+        d.poly([(60, 44), (100, 22), (114, 44)], "#332e28")
+        cog(d, 44, 34, 20, "#5a4a30", 0.4)
+        d.line([(80, 44), (116, 6)], "#4a443c", 6)
+        return
+    h = 140 if stage < 2 else 130
+    d.rect(52, 0, 16, 24, "#3a3632")
+    d.rect(4, 20, 112, h - 20, "#3a342c", 6)
+    d.rect(4, 20, 112, 8, "#5a5246", 3, 0.8)
+    for x, y in ((14, 30), (106, 30), (14, h - 10), (106, h - 10)):
+        d.circle(x, y, 4, "#7a7060")
+    cy = 20 + (h - 20) * 0.45
+    d.circle(60, cy, 36, "#141210")
+    cog(d, 60, cy, 30, "#8a7040", 0.3 * stage)
+    d.circle(60, cy, 36, "none", 1, "#6a6050", 5)
+    d.rect(86, h - 34, 22, 16, RED, 2, 0.8 if stage == 0 else 0.3)
+    if stage >= 1:
+        # A dent in the housing's corner and a crack over the window.
+        d.poly([(4, 40), (26, 54), (18, 76), (4, 70)], "#221e1a")
+        d.line([(40, cy - 30), (56, cy - 6), (50, cy + 12), (72, cy + 28)], "#d8ccb0", 3, 0.6)
+    if stage == 2:
+        # The cover torn off one side: the cog hangs askew.
+        d.poly([(80, 20), (116, 20), (116, 90), (96, 70)], "#0e0c0a")
+        d.line([(100, 22), (118, 0)], "#3a3632", 8)
+        d.circle(96, 40, 5, AMBER, 0.8)
+
+
+for _stage, _suffix in enumerate(("", "_dented", "_smashed", "_broken")):
+    picture(E, "late_gear_box" + _suffix, 120, (140, 140, 130, 70)[_stage])(
+        lambda d, s=_stage: gear_box(d, s))
+
+
+# The server room's old camera recorders: a cabinet of tape decks under a small monitor, two reels
+# on top; the same four stages.
+def recorder(d, stage):
+    if stage == 3:
+        d.rect(6, 70, 108, 70, "#24262a", 3)
+        d.rect(14, 80, 92, 20, "#0c0d10")
+        d.poly([(20, 70), (50, 40), (84, 66)], "#303238")
+        d.circle(90, 56, 14, "#1a1a1c", 1, "#5a5c60", 3)
+        return
+    h = (220, 220, 210)[stage]
+    top = h - 150
+    d.rect(6, top + 40, 108, 110, "#2e3034", 4)
+    for k in range(3):
+        y = top + 56 + k * 30
+        d.rect(16, y, 88, 18, "#141518", 2)
+        d.rect(20, y + 6, 40, 6, "#3a3c40")
+        d.circle(92, y + 9, 3, "#4a8a5a" if stage == 0 else "#2a2c2a")
+    d.rect(14, top, 92, 40, "#1c1d21", 3)
+    d.rect(20, top + 5, 80, 30, "#2a3a44" if stage == 0 else "#101418", 2)
+    for x in (32, 88) if stage < 2 else (32,):
+        d.circle(x, top - 20, 20, "#1a1a1c", 1, "#6a6c70", 4)
+        d.circle(x, top - 20, 5, "#6a6c70")
+    if stage < 2:
+        d.line([(32, top - 40), (88, top - 40)], "#4a3a28", 2, 0.8)
+    d.circle(100, top + 46, 4, RED, 0.9 if stage == 0 else 0.2)
+    if stage >= 1:
+        d.poly([(6, top + 90), (26, top + 104), (6, top + 124)], "#1a1b1e")
+        d.line([(30, top + 8), (50, top + 22), (44, top + 34)], "#c8c0ae", 2, 0.7)
+    if stage == 2:
+        # A reel knocked off, a deck's door hanging open, the tape spilled down the front.
+        d.path(f"M40 {top + 60} C70 {top + 90} 20 {top + 110} 60 {top + 146}", "none", 1, "#4a3a28", 2)
+        d.poly([(16, top + 116), (60, top + 116), (52, top + 136), (10, top + 132)], "#141518")
+        d.circle(90, top + 20, 4, AMBER, 0.8)
+
+
+for _stage, _suffix in enumerate(("", "_dented", "_smashed", "_broken")):
+    picture(E, "late_recorder" + _suffix, 120, (220, 220, 210, 140)[_stage])(
+        lambda d, s=_stage: recorder(d, s))
+
+
+# The dark over the server room before its lights come on, and over its unstarted racks: soft at every edge, so it reads as shadow and not
+# as a box; layered bands, each fading out towards both ends.
+@picture(E, "late_night_shade", 750, 100)
+def late_night_shade(d):
+    fade = [(0, "#ffffff", 0), (0.2, "#ffffff", 1), (0.8, "#ffffff", 1), (1, "#ffffff", 0)]
+    for k in range(6):
+        d.rect(k * 20, k * 8, 750 - k * 40, 100 - k * 16, d.linear(fade, 0, 0, 1, 0), 0, 0.2)
