@@ -2,6 +2,7 @@
 
 #include "engine/core/Game.h"
 #include "game/chapter_state/SceneArray.h"
+#include "game/hero/HeroTexts.h"
 #include "game/hero/HeroWalking.h"
 #include "game/hero/ScenePictures.h"
 #include "game/language/FarsiText.h"
@@ -10,6 +11,7 @@
 #include "game/links/Rating.h"
 #include "game/saved_state/SavedState.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace umbra {
@@ -202,8 +204,11 @@ void DarvikCharacter::NextLevel() {
 std::string DarvikCharacter::problem() const {
     for (std::string p :
          {tooShort(*this, ObjectsInScene, 14), tooShort(*this, ObjectExisting, 3),
-          tooShort(*this, ObjectExistingSprits, kKnifeSelected + 1), tooShort(*this, MoveHelpImage, 2),
-          tooShort(*this, SubtiteleTexts, 5), textTableProblem(darvikCharacterTable(), TextsInScene.size())})
+          tooShort(*this, ObjectExistingSprits, kKnifeSelected + 1),
+          tooShort(*this, MoveHelpImage, languagePictureCount()),
+          tooShort(*this, SubtiteleTexts,
+                   std::max(hero_texts::kFirstMeeting.size(), hero_texts::kSecondCall.size())),
+          textTableProblem(darvikCharacterTable(), TextsInScene.size())})
         if (!p.empty()) return p;
     return {};
 }

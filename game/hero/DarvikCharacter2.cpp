@@ -237,7 +237,7 @@ std::string DarvikCharacter2::problem() const {
         table = &level3Table();
         shortLists = {tooShort(*this, ObjectsInScene, 26), tooShort(*this, Audios, 3),
                       tooShort(*this, BoxColiders2D, 1), tooShort(*this, GameTexts, 6),
-                      tooShort(*this, Books_Level3, 2)};
+                      tooShort(*this, Books_Level3, languagePictureCount())};
     } else if (Level_Number == 4) {
         table = &level4Table();
         shortLists = {tooShort(*this, ObjectsInScene, 11),

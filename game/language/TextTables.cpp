@@ -57,6 +57,10 @@ std::size_t languagePicture(Language language) {
     return language == Language::English ? 1 : 0;
 }
 
+std::size_t languagePictureCount() {
+    return std::max(languagePicture(Language::English), languagePicture(Language::Farsi)) + 1;
+}
+
 std::string_view bookNumberFont(Language language) {
     return language == Language::English ? "Bangers" : "Koodak";
 }

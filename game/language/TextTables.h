@@ -51,6 +51,8 @@ std::string textTableProblem(const TextTable& table, std::size_t textsInScene, s
 // The material that a conversion switches along with its texts.
 // Element of a two-picture array (`MoveHelpImage`, `Books_Level3`) that a language shows.
 std::size_t languagePicture(Language language); // English 1, Farsi 0
+// Elements such an array needs for every language.
+std::size_t languagePictureCount();
 // Font of the six number texts of the level-three book (a font name of the scenes).
 std::string_view bookNumberFont(Language language); // "Bangers" / "Koodak"
 // Scale of `SubtiteleBG`: mirrored horizontally behind English lines.
