@@ -1046,3 +1046,23 @@ def late_night_shade(d):
     fade = [(0, "#ffffff", 0), (0.2, "#ffffff", 1), (0.8, "#ffffff", 1), (1, "#ffffff", 0)]
     for k in range(6):
         d.rect(k * 20, k * 8, 750 - k * 40, 100 - k * 16, d.linear(fade, 0, 0, 1, 0), 0, 0.2)
+
+
+# Darvik's house at dawn: dark boards under a dark roof, its windows unlit, the sky's first light
+# along the roof's edge. Drawn at the old house's outline, so its door stays where it was.
+@picture(E, "late_house", 300, 200)
+def late_house(d):
+    d.poly([(20, 200), (20, 90), (280, 90), (280, 200)], "#141114")
+    for y in range(100, 200, 12):
+        d.line([(20, y), (280, y)], "#0c0a0c", 2)
+    d.poly([(8, 96), (150, 16), (292, 96)], "#0e0b0f")
+    d.line([(8, 96), (150, 16), (292, 96)], "#6a4c44", 3, 0.7)
+    d.rect(230, 34, 18, 40, "#19151a")
+    for x in (50, 200):
+        d.rect(x - 4, 106, 48, 42, "#2a2426")
+        d.rect(x, 110, 40, 34, "#0a090c")
+        d.line([(x + 20, 110), (x + 20, 144)], "#2a2426", 3)
+        d.line([(x, 127), (x + 40, 127)], "#2a2426", 3)
+    d.rect(112, 124, 56, 76, "#2a2426")
+    d.rect(120, 130, 40, 70, "#0c0a0c")
+    d.rect(104, 196, 72, 4, "#3a3234")

@@ -353,14 +353,6 @@ def mansion(d):
     d.rect(290, 220, 20, 80, DARK)
 
 
-@picture(S, "house", 300, 200)
-def house(d):
-    d.poly([(20, 200), (20, 90), (150, 20), (280, 90), (280, 200)], LIGHT)
-    d.rect(120, 130, 40, 70, DARK)
-    d.rect(50, 110, 40, 34, DARK)
-    d.rect(200, 110, 40, 34, DARK)
-
-
 @picture(S, "house_lights", 300, 200)
 def house_lights(d):
     for x, y in ((70, 127), (220, 127)):
