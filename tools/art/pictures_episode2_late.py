@@ -149,14 +149,12 @@ def facade(d, lit_row=False):
     for floor in range(7):
         y = 160 + floor * 190
         d.rect(100, y + 150, 1200, 12, "#0e0f12")
-        if lit_row and floor == 5:
-            # The fifth floor's windows are the scene's own row that lights up: only their frames here.
-            for i in range(6):
-                d.rect(416 + i * 99.6, 1185, 70, 101, "#0a0b0e")
-            continue
         for i in range(8):
             x = 150 + i * 142
             d.rect(x, y, 90, 120, "#0a0b0e")
+            if lit_row and floor == 5 and 1 <= i <= 6:
+                # The scene's own row that lights up stands in these six: only their frames here.
+                continue
             d.rect(x + 4, y + 4, 82, 112, "#12151c")
             d.line([(x + 45, y), (x + 45, y + 120)], "#16171b", 5)
     # The entrance: a lit glass door at the foot of the building.
