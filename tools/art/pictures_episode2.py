@@ -34,16 +34,6 @@ def boy_standing(d):
     boy(d)
 
 
-@picture(E, "boy_corner", 200, 200)
-def boy_corner(d):
-    # Crouched in a corner, seen dimly: the object's colour darkens him.
-    d.poly([(0, 0), (70, 30), (70, 200), (0, 200)], "#ffffff", 0.15)
-    d.ellipse(110, 160, 40, 36, LIGHT)
-    d.circle(110, 110, 24, LIGHT)
-    d.circle(104, 108, 4, INK)
-    d.circle(118, 108, 4, INK)
-
-
 @picture(E, "boy_gone", 200, 200)
 def boy_gone(d):
     d.poly([(0, 0), (70, 30), (70, 200), (0, 200)], MID, 0.5)

@@ -107,14 +107,6 @@ def fence(d):
     d.rect(0, 90, 400, 8, MID)
 
 
-@picture(S, "fence_open", 400, 120)
-def fence_open(d):
-    for x in list(range(10, 130, 30)) + list(range(280, 400, 30)):
-        d.poly([(x, 120), (x, 16), (x + 6, 4), (x + 12, 16), (x + 12, 120)], LIGHT)
-    d.rect(0, 30, 130, 8, MID)
-    d.rect(280, 30, 120, 8, MID)
-
-
 @picture(S, "hedge", 400, 120)
 def hedge(d):
     rnd = random.Random(8)
@@ -218,13 +210,6 @@ def well(d):
         for col in range(5):
             d.rect(24 + col * 32 + (row % 2) * 14, 94 + row * 26, 28, 22, LIGHT, 3)
     d.ellipse(100, 92, 84, 14, DEEP)
-
-
-@picture(S, "well_stones", 200, 100)
-def well_stones(d):
-    rnd = random.Random(3)
-    for _ in range(14):
-        d.ellipse(rnd.uniform(10, 190), rnd.uniform(50, 90), rnd.uniform(10, 22), rnd.uniform(6, 12), LIGHT)
 
 
 @picture(S, "rope", 40, 400)
@@ -511,16 +496,6 @@ def masks(d):
         d.ellipse(x, 50, 36, 44, LIGHT)
         d.ellipse(x - 12, 42, 8, 6, DEEP)
         d.ellipse(x + 12, 42, 8, 6, DEEP)
-
-
-@picture(S, "mask_wall", 200, 200)
-def mask_wall(d):
-    d.rect(0, 0, 200, 200, MID)
-    masks_row = [(50, 60), (150, 60), (100, 150)]
-    for x, y in masks_row:
-        d.ellipse(x, y, 30, 38, LIGHT)
-        d.ellipse(x - 10, y - 6, 7, 5, DEEP)
-        d.ellipse(x + 10, y - 6, 7, 5, DEEP)
 
 
 @picture(S, "backdrop_night", 400, 200)

@@ -73,13 +73,6 @@ def panel(d):
     d.rect(14, 14, 572, 372, "none", 16, 1, "#9a968e", 3)
 
 
-@picture(S, "ui/subtitle_backing", 1200, 120)
-def subtitle_backing(d):
-    fill = d.linear([(0, "#ffffff", 0), (0.15, "#ffffff", 0.9), (0.85, "#ffffff", 0.9), (1, "#ffffff", 0)],
-                    0, 0, 1, 0)
-    d.rect(0, 0, 1200, 120, fill)
-
-
 @picture(S, "ui/button", 400, 120)
 def button(d):
     d.rect(2, 2, 396, 116, d.linear([(0, "#ffffff", 1), (1, "#e8e6e0", 1)]), 16)
