@@ -10,6 +10,7 @@
 #include "game/language/TextTables.h"
 #include "game/links/OutboundLinks.h"
 #include "game/links/Rating.h"
+#include "game/menus/LevelScenes.h"
 #include "game/saved_state/SavedState.h"
 
 #include <fmt/format.h>
@@ -219,8 +220,7 @@ void GameLogoMenu::NextLevel() {
         game().loadScene(here + 1);
         return;
     }
-    // One scene of the build lies between levels two and three, so level 3 and later are one further.
-    LevelSave = saved > 2 ? saturatingAdd(saved, 1) : saved;
+    LevelSave = scenesPastLogo(saved);
     const int target = saturatingAdd(here, LevelSave);
     // A saved level past the build list (a damaged or crafted save) loads nothing: take the loading
     // cover away again so that the menu stays usable.

@@ -4,13 +4,18 @@
 #include "engine/core/Registry.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/chapter_state/SavedState_Of_Levels.h"
+#include "game/hero/DarvikCharacter.h"
+#include "game/hero/DarvikCharacter2.h"
+#include "game/hero/DarvikCharacter_Level2.h"
 #include "game/hero/EpisodeTwoHero.h"
 #include "game/hero/TriggerTags.h"
+#include "game/menus/LevelScenes.h"
 
 #include <array>
 #include <fmt/format.h>
 #include <set>
 #include <string_view>
+#include <type_traits>
 
 namespace umbra {
 
@@ -38,10 +43,28 @@ void checkIndex(const Component& c, const std::string& field, int value, int bui
         problems.at(c, field, fmt::format("{} is not this scene's build index {}", value, buildIndex));
 }
 
+// Episode one keeps a level number, not a build index: Continue from the logo scene (build index 0)
+// opens the scene `scenesPastLogo` gives for it, which must be this one, or the next one for the scene
+// between levels two and three (level one's hero at level 3), whose level is level three's.
+template <class Hero> void checkLevel(const Component& c, int buildIndex, SceneProblems& problems) {
+    const auto* hero = dynamic_cast<const Hero*>(&c);
+    if (!hero) return;
+    const bool between = std::is_same_v<Hero, DarvikCharacter> && hero->Level_Number == kBetweenLevels;
+    const int opens = scenesPastLogo(hero->Level_Number);
+    const int wanted = between ? buildIndex + 1 : buildIndex;
+    if (opens != wanted)
+        problems.at(c, "Level_Number",
+                    fmt::format("{} makes Continue open build index {}, not {} {}", hero->Level_Number, opens,
+                                between ? "the scene after this one," : "this scene's", wanted));
+}
+
 void checkBuildIndex(const std::vector<std::shared_ptr<GameObject>>& objects, int buildIndex,
                      SceneProblems& problems) {
     for (const auto& o : objects)
         for (const auto& c : o->components()) {
+            checkLevel<DarvikCharacter>(*c, buildIndex, problems);
+            checkLevel<DarvikCharacter_Level2>(*c, buildIndex, problems);
+            checkLevel<DarvikCharacter2>(*c, buildIndex, problems);
             if (const auto* hero = dynamic_cast<const DarvikCharacter_Part2*>(c.get()))
                 checkIndex(*hero, "Level_Number", hero->Level_Number, buildIndex, problems);
             if (const auto* restoration = dynamic_cast<const SavedState_Of_Levels*>(c.get()))

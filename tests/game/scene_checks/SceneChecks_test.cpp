@@ -128,4 +128,53 @@ TEST(SceneChecks, ABuildIndexKeptAsDataMustBeTheScenesOwn) {
                         lineOf(buf.str(), "\"SceneInBuildNumber\": 4"))}));
 }
 
+// Episode one keeps level numbers: Continue from the logo scene takes level 4 to build index 5, and the
+// scene between levels two and three, which saves level 3, on to level three.
+TEST(SceneChecks, EpisodeOnesLevelNumberMustLeadContinueToItsScene) {
+    SceneFolder folder;
+    fs::copy(scenesRoot() / "episode1", folder.dir, fs::copy_options::recursive);
+    const BuildList shipped = episodeBuildList(1);
+    for (int i = 0; i < shipped.size(); ++i) {
+        const std::string file = shipped.scenePath(i)->filename().string();
+        EXPECT_EQ(folder.check(file, i), std::vector<std::string>{}) << file;
+    }
+    struct Case {
+        const char* file;
+        int index; // where the scene is checked
+        int level; // the Level_Number it is given
+        std::string problem;
+    };
+    const Case cases[] = {
+        // A level's own number in a scene moved one place on: the rules of level four still apply.
+        {"5_level_four.json", 6, 4,
+         "DarvikCharacter2.Level_Number: 4 makes Continue open build index 5, not "
+         "this scene's 6"},
+        {"2_level_two.json", 2, 3,
+         "DarvikCharacter_Level2.Level_Number: 3 makes Continue open build index 4, "
+         "not this scene's 2"},
+        {"3_between_levels.json", 3, 2,
+         "DarvikCharacter.Level_Number: 2 makes Continue open build index 2, "
+         "not this scene's 3"},
+        {"3_between_levels.json", 4, 3,
+         "DarvikCharacter.Level_Number: 3 makes Continue open build index 4, "
+         "not the scene after this one, 5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} at {} with level {}", c.file, c.index, c.level));
+        std::ifstream in(folder.dir / c.file);
+        std::stringstream buf;
+        buf << in.rdbuf();
+        const std::string original = buf.str();
+        const std::size_t at = original.find("\"Level_Number\": ");
+        ASSERT_NE(at, std::string::npos);
+        std::string changed = original;
+        changed.replace(at, changed.find(',', at) - at, fmt::format("\"Level_Number\": {}", c.level));
+        folder.write(c.file, changed);
+        EXPECT_EQ(folder.check(c.file, c.index),
+                  std::vector<std::string>{fmt::format(R"({}:{}: object "/Darvik", {})", c.file,
+                                                       lineOf(changed, "\"Level_Number\": "), c.problem)});
+        folder.write(c.file, original);
+    }
+}
+
 } // namespace umbra::test
