@@ -9,7 +9,9 @@ namespace umbra {
 // `Count`. The hero's list setters take these names, never plain numbers, so every position the code
 // can reach is named here, and the length the level's scene must give is the count.
 template <class E>
-concept ListPositions = std::is_enum_v<E> && requires { E::Count; };
+concept ListPositions = std::is_enum_v<E> && requires {
+    E::Count;
+};
 
 template <ListPositions E> constexpr int at(E position) {
     return static_cast<int>(position);
