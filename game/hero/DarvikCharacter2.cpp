@@ -38,14 +38,14 @@ void DarvikCharacter2::start() {
         LeftButton.show();
         RightButton.show();
         PauseButton.show();
-        LampButtonInt.assign(8, 0);
-        PowerOutlotInt.assign(11, 0);
+        LampButtonInt.assign(kLamps, 0);
+        PowerOutlotInt.assign(kOutlets, 0);
     } else if (Level_Number == 5) {
         ConvertTextLanguage_Level5();
         RightButton.show();
     }
     for (int i = 0; i < int(ObjectExisting.size()); ++i)
-        hideSlot(i);
+        hideSlotAt(i);
     save.set(keys::LevelSave, Level_Number);
 }
 
@@ -113,7 +113,7 @@ void DarvikCharacter2::PickUpSound() {
 }
 
 void DarvikCharacter2::ObtainedItem() {
-    showSlot(ObjectExistingNumber);
+    showSlotAt(ObjectExistingNumber);
     ++ObjectExistingNumber;
 }
 
@@ -131,15 +131,15 @@ void DarvikCharacter2::FirstAction() {
 }
 
 void DarvikCharacter2::ObjectsInTheScenEnable() {
-    showObject(ObjectNumber);
+    showObjectAt(ObjectNumber);
 }
 
 // Ends the hold of whatever `ObjectNumber` names when this runs, not when it was scheduled.
 void DarvikCharacter2::ObjectsInTheScenDisable() {
-    hideObject(ObjectNumber);
+    hideObjectAt(ObjectNumber);
     if (Level_Number == 3) {
-        if (ObjectNumber == 6) Quartz = 0;
-        if (ObjectNumber == 1) Axe = 0;
+        if (ObjectNumber == at(LevelThreeObject::QuartzMark)) Quartz = 0;
+        if (ObjectNumber == at(LevelThreeObject::AxeMark)) Axe = 0;
     } else if (Level_Number == 4) {
         YellowFuse = 0;
     }
@@ -149,10 +149,10 @@ void DarvikCharacter2::ObjectsInTheScenDisable() {
 void DarvikCharacter2::ObjectDeleyUnselcteing(int i) {
     ObjectNumber = i;
     invoke("ObjectsInTheScenDisable", 3);
-    if (Level_Number == 4 && i == 7) YellowFuse = 1;
+    if (Level_Number == 4 && i == at(LevelFourObject::YellowFuseMark)) YellowFuse = 1;
     if (Level_Number == 3) {
-        if (i == 6) Quartz = 1;
-        if (i == 1) Axe = 1;
+        if (i == at(LevelThreeObject::QuartzMark)) Quartz = 1;
+        if (i == at(LevelThreeObject::AxeMark)) Axe = 1;
     }
 }
 
@@ -235,15 +235,17 @@ std::string DarvikCharacter2::problem() const {
     const TextTable* table = nullptr;
     if (Level_Number == 3) {
         table = &level3Table();
-        shortLists = {tooShort(*this, ObjectsInScene, 26), tooShort(*this, Audios, 3),
-                      tooShort(*this, BoxColiders2D, 1), tooShort(*this, GameTexts, 6),
+        shortLists = {tooShort(*this, ObjectsInScene, positionCount<LevelThreeObject>()),
+                      tooShort(*this, Audios, positionCount<LevelThreeAudio>()),
+                      tooShort(*this, BoxColiders2D, positionCount<LevelThreeArea>()),
+                      tooShort(*this, GameTexts, kGatherings),
                       tooShort(*this, Books_Level3, languagePictureCount())};
     } else if (Level_Number == 4) {
         table = &level4Table();
-        shortLists = {tooShort(*this, ObjectsInScene, 11),
-                      tooShort(*this, Audios, 10),
-                      tooShort(*this, BoxColiders2D, 11),
-                      tooShort(*this, ObjectExisting, 2),
+        shortLists = {tooShort(*this, ObjectsInScene, positionCount<LevelFourObject>()),
+                      tooShort(*this, Audios, positionCount<LevelFourAudio>()),
+                      tooShort(*this, BoxColiders2D, positionCount<LevelFourArea>()),
+                      tooShort(*this, ObjectExisting, positionCount<LevelFourSlot>()),
                       tooShort(*this, PowerOutlot, kOutlets),
                       tooShort(*this, LampButton, kLamps),
                       tooShort(*this, LampButtonSprites, kEmptyOutletPicture + 1),
@@ -251,7 +253,8 @@ std::string DarvikCharacter2::problem() const {
                       tooShort(*this, StonePuzzleButtonSprites, kStoneStates)};
     } else if (Level_Number == 5) {
         table = &level5Table();
-        shortLists = {tooShort(*this, ObjectsInScene, 5), tooShort(*this, Audios, 2)};
+        shortLists = {tooShort(*this, ObjectsInScene, positionCount<LevelFiveObject>()),
+                      tooShort(*this, Audios, positionCount<LevelFiveAudio>())};
     } else {
         return fmt::format("Level_Number is {}; this hero plays levels 3, 4 and 5", Level_Number);
     }
@@ -274,46 +277,56 @@ void DarvikCharacter2::faceRight() {
     Character.setLocalScale({1, 1, 1});
 }
 
-void DarvikCharacter2::showObject(int i) {
+void DarvikCharacter2::showObjectAt(int i) {
     if (dryRun_) return dryRun_->note(*this, &ObjectsInScene, i, "shown");
     if (const ObjectRef* o = sceneElement(ObjectsInScene, i, *this)) o->show();
 }
 
-void DarvikCharacter2::hideObject(int i) {
+const ObjectRef* DarvikCharacter2::object(LevelThreeObject o) const {
+    return sceneElement(ObjectsInScene, at(o), *this);
+}
+
+void DarvikCharacter2::hideObjectAt(int i) {
     if (dryRun_) return dryRun_->note(*this, &ObjectsInScene, i, "hidden");
     if (const ObjectRef* o = sceneElement(ObjectsInScene, i, *this)) o->hide();
 }
 
-void DarvikCharacter2::showSlot(int i) {
+void DarvikCharacter2::showSlotAt(int i) {
     if (dryRun_) return dryRun_->note(*this, &ObjectExisting, i, "shown");
     if (const auto* slot = sceneElement(ObjectExisting, i, *this)) setObjectActive(*slot, true);
 }
 
-void DarvikCharacter2::hideSlot(int i) {
+void DarvikCharacter2::hideSlotAt(int i) {
     if (dryRun_) return dryRun_->note(*this, &ObjectExisting, i, "hidden");
     if (const auto* slot = sceneElement(ObjectExisting, i, *this)) setObjectActive(*slot, false);
 }
 
-AudioSource* DarvikCharacter2::audio(int i) {
+AudioSource* DarvikCharacter2::audioAt(int i) {
     const auto* source = sceneElement(Audios, i, *this);
     return source ? source->get() : nullptr;
 }
 
-void DarvikCharacter2::setArea(int i, bool on) {
+void DarvikCharacter2::setAreaAt(int i, bool on) {
     if (dryRun_) return dryRun_->note(*this, &BoxColiders2D, i, on ? "enabled" : "disabled");
     if (const auto* area = sceneElement(BoxColiders2D, i, *this))
         if (BoxCollider2D* box = area->get()) box->setEnabled(on);
 }
 
-// The level's two background loops.
+// The first two sounds of every level, paused while a scene or the end of a life plays.
+std::array<AudioSource*, 2> DarvikCharacter2::background() {
+    if (Level_Number == 3) return {audio(LevelThreeAudio::ForestLoop), audio(LevelThreeAudio::WindLoop)};
+    if (Level_Number == 4) return {audio(LevelFourAudio::MachineLoop), audio(LevelFourAudio::CaveLoop)};
+    return {audio(LevelFiveAudio::SeaLoop), audio(LevelFiveAudio::Rowing)};
+}
+
 void DarvikCharacter2::pauseBackground() {
-    for (int i : {0, 1})
-        if (AudioSource* a = audio(i)) a->pause();
+    for (AudioSource* a : background())
+        if (a) a->pause();
 }
 
 void DarvikCharacter2::resumeBackground() {
-    for (int i : {0, 1})
-        if (AudioSource* a = audio(i)) a->unPause();
+    for (AudioSource* a : background())
+        if (a) a->unPause();
 }
 
 void DarvikCharacter2::playTouch() {

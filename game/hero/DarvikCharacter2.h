@@ -11,8 +11,10 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Widgets.h"
 #include "game/ExecutionOrder.h"
+#include "game/hero/ListPositions.h"
 #include "game/hero/TriggerRules.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +52,8 @@ public:
     int Carrot = 0;
     int Axe = 0;    // 1 while the axe is held
     int Quartz = 0; // 1 while the quartz is held
+    // The six kinds of things the book asks to gather: the counters above, their targets and `GameTexts`.
+    static constexpr int kGatherings = 6;
     std::vector<std::string> Books_Level3;
     std::vector<ComponentRef<Text>> BookNumbers_Level3;
     std::string Bangers; // the book numbers' English font
@@ -95,11 +99,95 @@ public:
     int ObjectInSceneToDestroy = 0;
     int Level_Number = 0; // 3, 4 or 5
     std::vector<ObjectRef> ObjectsInScene;
+    // Level three's ObjectsInScene.
+    enum class LevelThreeObject {
+        ForestMap,
+        AxeMark,
+        Quartz,
+        QuartzRock,
+        QuartzPieces,
+        QuartzRockButton,
+        QuartzMark,
+        GatherPanel,
+        Axe,
+        HomeLight,
+        HomeDoorClosed,
+        HomeDoorOpen,
+        Fire,
+        FireGlow,
+        Firewood,
+        Smoke,
+        ExplosionFlash,
+        Fog1,
+        Fog2,
+        Fog3,
+        ExplosionTimeline,
+        AftermathTimeline,
+        Crater,
+        HomeDoorMessage,
+        NotYet,
+        Book,
+        Count
+    };
+    // Level four's ObjectsInScene.
+    enum class LevelFourObject {
+        LampBoard,
+        RoomLight,
+        DarkRoom,
+        FuseBox,
+        FuseBoxLever,
+        FuseBoxControls,
+        DarkHand,
+        YellowFuseMark,
+        WayOut,
+        DarkCreature1,
+        DarkCreature2,
+        Count
+    };
+    // Level five's ObjectsInScene.
+    enum class LevelFiveObject { Sky, VoiceTimeline, EndingTimeline, SecondPush, FirstPush, Count };
     int ObjectNumber = 0; // the element the delayed show and hide act on, read when they run
     std::vector<ComponentRef<Text>> GameTexts;
     std::vector<ComponentRef<Button>> ObjectExisting;
+    // Level four's ObjectExisting: the fuses the fuse box takes.
+    enum class LevelFourSlot { RedFuse, BlueFuse, Count };
     std::vector<ComponentRef<AudioSource>> Audios;
+    // Level three's Audios; the first two are the level's background, as in every level.
+    enum class LevelThreeAudio { ForestLoop, WindLoop, NotYet, Count };
+    // Level four's Audios.
+    enum class LevelFourAudio {
+        MachineLoop,
+        CaveLoop,
+        Drip,
+        Chains,
+        Wind,
+        PowerOn,
+        AfterHandLoop,
+        BridgeCrack,
+        BridgeFall,
+        BridgeCrossed,
+        Count
+    };
+    // Level five's Audios.
+    enum class LevelFiveAudio { SeaLoop, Rowing, Count };
     std::vector<ComponentRef<BoxCollider2D>> BoxColiders2D;
+    // Level three's BoxColiders2D.
+    enum class LevelThreeArea { Turbines, Count };
+    // Level four's BoxColiders2D.
+    enum class LevelFourArea {
+        Turbines,
+        Bridge1,
+        Bridge2,
+        Bridge3,
+        Bridge4,
+        Bridge5,
+        Bridge6,
+        Bridge7,
+        AfterBridge,
+        DarkCreature2,
+        CamHeight,
+        Count
+    };
     ComponentRef<AudioSource> GameOverMusic;
     ComponentRef<AudioSource> TouchSFX;
     ComponentRef<AudioSource> PickUp;
@@ -226,12 +314,28 @@ private:
     void play(const std::string& clip);
     void faceLeft();
     void faceRight();
-    void showObject(int i);
-    void hideObject(int i);
-    void showSlot(int i);
-    void hideSlot(int i);
-    AudioSource* audio(int i);
-    void setArea(int i, bool on);
+    // The list setters and getters take a level's names of the list's positions; the ...At forms take
+    // a position that comes from data (`ObjectNumber`, `ObjectExistingNumber`, a loop over the list).
+    void showObject(LevelThreeObject o) { showObjectAt(at(o)); }
+    void showObject(LevelFourObject o) { showObjectAt(at(o)); }
+    void showObject(LevelFiveObject o) { showObjectAt(at(o)); }
+    void hideObject(LevelThreeObject o) { hideObjectAt(at(o)); }
+    void hideObject(LevelFourObject o) { hideObjectAt(at(o)); }
+    void hideObject(LevelFiveObject o) { hideObjectAt(at(o)); }
+    const ObjectRef* object(LevelThreeObject o) const;
+    void hideSlot(LevelFourSlot s) { hideSlotAt(at(s)); }
+    AudioSource* audio(LevelThreeAudio a) { return audioAt(at(a)); }
+    AudioSource* audio(LevelFourAudio a) { return audioAt(at(a)); }
+    AudioSource* audio(LevelFiveAudio a) { return audioAt(at(a)); }
+    void setArea(LevelThreeArea a, bool on) { setAreaAt(at(a), on); }
+    void setArea(LevelFourArea a, bool on) { setAreaAt(at(a), on); }
+    void showObjectAt(int i);
+    void hideObjectAt(int i);
+    void showSlotAt(int i);
+    void hideSlotAt(int i);
+    AudioSource* audioAt(int i);
+    void setAreaAt(int i, bool on);
+    std::array<AudioSource*, 2> background();
     void pauseBackground();
     void resumeBackground();
     void refuse();

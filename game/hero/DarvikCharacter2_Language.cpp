@@ -46,7 +46,7 @@ void DarvikCharacter2::ConvertTextLanguage_Level3() {
         SubtiteleBG.setLocalScale(subtitleBackgroundScale(language));
         applyTextTable(level3Table(), language, TextsInScene, SubtiteleTexts);
         const std::string* book = sceneElement(Books_Level3, int(languagePicture(language)), *this);
-        if (const ObjectRef* page = sceneElement(ObjectsInScene, 25, *this); page && book)
+        if (const ObjectRef* page = object(LevelThreeObject::Book); page && book)
             if (GameObject* obj = page->get()) setPicture(*obj, *book);
         for (const ComponentRef<Text>& number : BookNumbers_Level3)
             if (Text* t = number.get()) t->font = language == Language::English ? Bangers : Koodak;

@@ -9,7 +9,7 @@ namespace umbra {
 namespace {
 
 // What the book asks to gather, in the order of the counters and of `GameTexts`.
-constexpr std::array<int, 6> kTargets{3, 4, 6, 4, 1, 3};
+constexpr std::array<int, DarvikCharacter2::kGatherings> kTargets{3, 4, 6, 4, 1, 3};
 
 } // namespace
 
@@ -17,7 +17,7 @@ constexpr std::array<int, 6> kTargets{3, 4, 6, 4, 1, 3};
 Routine DarvikCharacter2::moveTo(Vec3 place) {
     co_await WaitSeconds{2};
     Character.setPosition(place);
-    ObjectNumber = 0;
+    ObjectNumber = at(LevelThreeObject::ForestMap);
     invoke("ObjectsInTheScenDisable", 3);
 }
 
@@ -42,8 +42,9 @@ Routine DarvikCharacter2::End() {
 }
 
 void DarvikCharacter2::writeCounters() {
-    const std::array<int, 6> counts{RedBallyBranch, PurpleFlower, BlueBlue, DryLeaf, RedTree, Carrot};
-    for (int i = 0; i < 6; ++i)
+    const std::array<int, kGatherings> counts{RedBallyBranch, PurpleFlower, BlueBlue,
+                                              DryLeaf,        RedTree,      Carrot};
+    for (int i = 0; i < kGatherings; ++i)
         if (const auto* text = sceneElement(GameTexts, i, *this))
             if (Text* t = text->get())
                 t->text = fmt::format("{}/{}", counts[std::size_t(i)], kTargets[std::size_t(i)]);
@@ -51,30 +52,32 @@ void DarvikCharacter2::writeCounters() {
 
 // Counters have no upper bound: gathering too much spoils the set as much as too little.
 void DarvikCharacter2::ToolsSelcting_Level3(int i) {
-    std::array<int*, 6> counters{&RedBallyBranch, &PurpleFlower, &BlueBlue, &DryLeaf, &RedTree, &Carrot};
-    if (i >= 0 && i < 6) ++*counters[std::size_t(i)];
+    std::array<int*, kGatherings> counters{&RedBallyBranch, &PurpleFlower, &BlueBlue,
+                                           &DryLeaf,        &RedTree,      &Carrot};
+    if (i >= 0 && i < kGatherings) ++*counters[std::size_t(i)];
     writeCounters();
 }
 
 // Not yet: the refusal mark from 0.5 s to 5 s, with its sound.
 void DarvikCharacter2::refuse() {
-    ObjectNumber = 24;
+    ObjectNumber = at(LevelThreeObject::NotYet);
     invoke("ObjectsInTheScenEnable", 0.5);
     invoke("ObjectsInTheScenDisable", 5);
-    if (AudioSource* notYet = audio(2)) {
+    if (AudioSource* notYet = audio(LevelThreeAudio::NotYet)) {
         notYet->stop();
         notYet->play();
     }
 }
 
 void DarvikCharacter2::EvrythingObtained() {
-    const std::array<int, 6> counts{RedBallyBranch, PurpleFlower, BlueBlue, DryLeaf, RedTree, Carrot};
+    const std::array<int, kGatherings> counts{RedBallyBranch, PurpleFlower, BlueBlue,
+                                              DryLeaf,        RedTree,      Carrot};
     if (counts != kTargets) {
         refuse();
         return;
     }
-    hideObject(7);
-    showObject(8);
+    hideObject(LevelThreeObject::GatherPanel);
+    showObject(LevelThreeObject::Axe);
     playTouch();
     play(Animation3);
 }
@@ -82,11 +85,11 @@ void DarvikCharacter2::EvrythingObtained() {
 // The axe breaks the quartz only while it is held.
 void DarvikCharacter2::QuartzObtaining() {
     if (Axe != 1) return;
-    hideObject(1);
-    hideObject(3);
-    hideObject(5);
-    showObject(2);
-    showObject(4);
+    hideObject(LevelThreeObject::AxeMark);
+    hideObject(LevelThreeObject::QuartzRock);
+    hideObject(LevelThreeObject::QuartzRockButton);
+    showObject(LevelThreeObject::Quartz);
+    showObject(LevelThreeObject::QuartzPieces);
     play(Animation3);
     playTouch();
 }
@@ -102,16 +105,17 @@ void DarvikCharacter2::EvrythingFire() {
     PauseButton.hide();
     MoveButtonsDisable();
     pauseBackground();
-    for (int i : {2, 6, 13, 14})
-        hideObject(i);
-    showObject(12);
+    for (LevelThreeObject o : {LevelThreeObject::Quartz, LevelThreeObject::QuartzMark,
+                               LevelThreeObject::FireGlow, LevelThreeObject::Firewood})
+        hideObject(o);
+    showObject(LevelThreeObject::Fire);
     play(Animation5);
     invoke("EvrythingFire2", 16);
-    showObject(15);
+    showObject(LevelThreeObject::Smoke);
 }
 
 void DarvikCharacter2::EvrythingFire2() {
-    showObject(13);
+    showObject(LevelThreeObject::FireGlow);
     MoveButtonsEnable();
     PauseButton.show();
     resumeBackground();
@@ -129,12 +133,12 @@ void DarvikCharacter2::Explosion2() {
 void DarvikCharacter2::Explosion3() {
     MoveButtonsEnable();
     PauseButton.show();
-    showObject(22);
+    showObject(LevelThreeObject::Crater);
 }
 
 void DarvikCharacter2::AfterMath() {
     faceLeft();
-    showObject(21);
+    showObject(LevelThreeObject::AftermathTimeline);
     PauseButton.hide();
     MoveButtonsDisable();
     pauseBackground();
@@ -144,7 +148,7 @@ void DarvikCharacter2::AfterMath() {
 }
 
 void DarvikCharacter2::ClickOnHomeDoor() {
-    ObjectNumber = 23;
+    ObjectNumber = at(LevelThreeObject::HomeDoorMessage);
     invoke("ObjectsInTheScenEnable", 0.5);
     invoke("ObjectsInTheScenDisable", 5);
 }

@@ -16,6 +16,18 @@ constexpr int kLampZeroCode = 10;
 // Lamp k's picture in `LampButtonSprites`: its colour. Lamps 0 and 7 share one, and so do 2 and 5.
 constexpr std::array<int, DarvikCharacter2::kLamps> kLampPicture{2, 5, 3, 0, 1, 3, 4, 2};
 
+using LevelFourArea = DarvikCharacter2::LevelFourArea;
+using LevelFourAudio = DarvikCharacter2::LevelFourAudio;
+
+// The bridge's seven spans, which give way together.
+constexpr std::array kBridge{LevelFourArea::Bridge1, LevelFourArea::Bridge2, LevelFourArea::Bridge3,
+                             LevelFourArea::Bridge4, LevelFourArea::Bridge5, LevelFourArea::Bridge6,
+                             LevelFourArea::Bridge7};
+
+// What a fall from the bridge silences until the retry.
+constexpr std::array kLoopsHeldByAFall{LevelFourAudio::MachineLoop, LevelFourAudio::CaveLoop,
+                                       LevelFourAudio::AfterHandLoop};
+
 int codeOfLamp(int lamp) {
     return lamp == 0 ? kLampZeroCode : lamp;
 }
@@ -46,12 +58,12 @@ void DarvikCharacter2::PoweroutlotSelect(int i) {
     if (outletsSolved()) {
         for (int k = 0; k < kOutlets; ++k)
             if (const auto* outlet = sceneElement(PowerOutlot, k, *this)) setObjectActive(*outlet, false);
-        hideObject(0);
-        hideObject(2);
-        showObject(1);
-        showObject(3);
+        hideObject(LevelFourObject::LampBoard);
+        hideObject(LevelFourObject::DarkRoom);
+        showObject(LevelFourObject::RoomLight);
+        showObject(LevelFourObject::FuseBox);
         FuseBoxSolved = 1;
-        if (AudioSource* solved = audio(5)) solved->play();
+        if (AudioSource* solved = audio(LevelFourAudio::PowerOn)) solved->play();
         return;
     }
     if (i < 0 || i >= kOutlets) return;
@@ -84,11 +96,11 @@ void DarvikCharacter2::PoweroutlotSelect(int i) {
 // fuse counts only while it is held.
 void DarvikCharacter2::FuseBox2(int i) {
     if (i == 0 && RedFuse == 1 && BlueFuse == 1 && YellowFuse == 1) {
-        showObject(4);
-        hideSlot(0);
-        hideSlot(1);
+        showObject(LevelFourObject::FuseBoxLever);
+        hideSlot(LevelFourSlot::RedFuse);
+        hideSlot(LevelFourSlot::BlueFuse);
     } else if (i == 1) {
-        ObjectNumber = 5;
+        ObjectNumber = at(LevelFourObject::FuseBoxControls);
         invoke("ObjectsInTheScenDisable", 3);
         invoke("DarkHand1", 3);
     } else if (i == 2) {
@@ -102,27 +114,27 @@ void DarvikCharacter2::FuseBox2(int i) {
 void DarvikCharacter2::DarkHand1() {
     faceRight();
     Character.setPosition({604, 15.12131f, 0});
-    showObject(6);
-    hideObject(7);
-    if (AudioSource* loop = audio(1)) loop->pause();
+    showObject(LevelFourObject::DarkHand);
+    hideObject(LevelFourObject::YellowFuseMark);
+    if (AudioSource* loop = audio(LevelFourAudio::CaveLoop)) loop->pause();
     play(Animation7);
     invoke("DarkHand1_End", 30);
 }
 
 void DarvikCharacter2::DarkHand1_End() {
     MoveButtonsEnable();
-    if (AudioSource* loop = audio(1)) loop->unPause();
-    if (AudioSource* after = audio(6)) after->play();
+    if (AudioSource* loop = audio(LevelFourAudio::CaveLoop)) loop->unPause();
+    if (AudioSource* after = audio(LevelFourAudio::AfterHandLoop)) after->play();
 }
 
 void DarvikCharacter2::giveWay(const char* fall) {
-    for (int i : {7, 8})
-        if (AudioSource* crack = audio(i)) crack->play();
+    for (LevelFourAudio a : {LevelFourAudio::BridgeCrack, LevelFourAudio::BridgeFall})
+        if (AudioSource* crack = audio(a)) crack->play();
     play(Animation5);
     MoveButtonsDisable();
     if (auto* bridge = Bridge_Animation.get()) bridge->setTrigger(fall);
-    for (int i = 1; i <= 7; ++i)
-        setArea(i, false);
+    for (LevelFourArea span : kBridge)
+        setArea(span, false);
     setCauseOfDeath(hero_texts::kFellOffTheBridge.english, hero_texts::kFellOffTheBridge.farsi);
     invoke("GameOver_Bridge", 2);
 }
@@ -136,28 +148,28 @@ void DarvikCharacter2::GameOver_Bridge() {
     if (auto* music = GameOverMusic.get()) music->play();
     invoke("Retry_Bridge", 9);
     setObjectActive(GameOverText, true);
-    for (int i : {0, 1, 6})
-        if (AudioSource* a = audio(i)) a->pause();
+    for (LevelFourAudio loop : kLoopsHeldByAFall)
+        if (AudioSource* a = audio(loop)) a->pause();
 }
 
 void DarvikCharacter2::Retry_Bridge() {
     MoveButtonsEnable();
-    for (int i : {0, 1, 6})
-        if (AudioSource* a = audio(i)) a->unPause();
+    for (LevelFourAudio loop : kLoopsHeldByAFall)
+        if (AudioSource* a = audio(loop)) a->unPause();
     Character.setPosition({729.5442f, 28.59377f, 0});
     faceRight();
     Loading.hide();
     if (auto* music = GameOverMusic.get()) music->stop();
     setObjectActive(GameOverText, false);
-    for (int i = 1; i <= 7; ++i)
-        setArea(i, true);
+    for (LevelFourArea span : kBridge)
+        setArea(span, true);
     if (auto* bridge = Bridge_Animation.get()) bridge->setTrigger("Default");
 }
 
 // The first creature holds the hero 23 s, the second 26 s.
 void DarvikCharacter2::DarkCreature_1() {
     MoveButtonsDisable();
-    showObject(9);
+    showObject(LevelFourObject::DarkCreature1);
     pauseBackground();
     play(Animation4);
     invoke("DarkCreature_1_1", 18);
@@ -174,7 +186,7 @@ void DarvikCharacter2::DarkCreature_1_2() {
 
 void DarvikCharacter2::DarkCreature_2() {
     MoveButtonsDisable();
-    showObject(10);
+    showObject(LevelFourObject::DarkCreature2);
     pauseBackground();
     play(Animation4);
     invoke("DarkCreature_2_1", 18);
@@ -194,7 +206,7 @@ void DarvikCharacter2::DarkCreature_2_2() {
 void DarvikCharacter2::StoneButtonSelect(int i) {
     std::array<int*, kStones> stones{&Stone0, &Stone1, &Stone2, &Stone3, &Stone4};
     if (Stone0 == 2 && Stone1 == 1 && Stone2 == 0 && Stone3 == 4 && Stone4 == 3) {
-        showObject(8);
+        showObject(LevelFourObject::WayOut);
         return;
     }
     if (i < 0 || i >= kStones) return;
@@ -206,8 +218,8 @@ void DarvikCharacter2::StoneButtonSelect(int i) {
 
 void DarvikCharacter2::EndOfLevel4() {
     invoke("NextLevel", 41);
-    for (int i : {0, 1})
-        if (AudioSource* a = audio(i)) a->stop();
+    for (AudioSource* a : background())
+        if (a) a->stop();
     MoveButtonsDisable();
     PauseButton.hide();
     play(Animation2);

@@ -11,30 +11,30 @@ void DarvikCharacter2::BoatMove(int i) {
     play(walkAnimationName);
     if (i == 0) {
         if (auto* boat = BoatMove_Animation.get()) boat->setTrigger("Move1");
-        if (AudioSource* water = audio(1)) water->play();
+        if (AudioSource* water = audio(LevelFiveAudio::Rowing)) water->play();
         setObjectActive(SliderTouch, false);
-        hideObject(4);
+        hideObject(LevelFiveObject::FirstPush);
         invoke("Fv1", 10);
     } else {
         if (auto* boat = BoatMove_Animation.get()) {
             boat->resetTrigger("Move1");
             boat->setTrigger("Move2");
         }
-        if (AudioSource* water = audio(1)) water->play();
+        if (AudioSource* water = audio(LevelFiveAudio::Rowing)) water->play();
         setObjectActive(SliderTouch2, false);
-        hideObject(3);
+        hideObject(LevelFiveObject::SecondPush);
         invoke("Fv2", 10);
     }
 }
 
 void DarvikCharacter2::Fv1() {
-    showObject(1);
-    ObjectNumber = 3;
+    showObject(LevelFiveObject::VoiceTimeline);
+    ObjectNumber = at(LevelFiveObject::SecondPush);
     invoke("ObjectsInTheScenEnable", 35);
 }
 
 void DarvikCharacter2::Fv2() {
-    showObject(2);
+    showObject(LevelFiveObject::EndingTimeline);
     invoke("EndAnimation", 103);
 }
 

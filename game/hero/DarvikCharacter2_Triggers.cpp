@@ -17,15 +17,19 @@ const TriggerTable<DarvikCharacter2>& DarvikCharacter2::triggerRules() {
             {"Swamp", nullptr,
              [](Hero& h) {
                  h.GameOver();
-                 h.setArea(0, false);
+                 // Levels three and four each list their turbines first.
+                 if (h.Level_Number == 3)
+                     h.setArea(Hero::LevelThreeArea::Turbines, false);
+                 else
+                     h.setArea(Hero::LevelFourArea::Turbines, false);
                  h.setCauseOfDeath(hero_texts::kTurbineBlades.english, hero_texts::kTurbineBlades.farsi);
                  h.play(h.Animation6);
                  h.PickUpSound();
              }},
             {"CutScene1_1", UMBRA_WHEN(h.Level_Number == 3),
              [](Hero& h) {
-                 h.hideObject(10);
-                 h.showObject(11);
+                 h.hideObject(Hero::LevelThreeObject::HomeDoorClosed);
+                 h.showObject(Hero::LevelThreeObject::HomeDoorOpen);
                  h.MoveButtonsDisable();
                  h.pauseBackground();
                  h.invoke("MoveButtonsEnable", 27);
@@ -33,9 +37,9 @@ const TriggerTable<DarvikCharacter2>& DarvikCharacter2::triggerRules() {
              }},
             {"CutScene1_3", UMBRA_WHEN(h.Level_Number == 3),
              [](Hero& h) {
-                 h.hideObject(13);
-                 h.hideObject(15);
-                 h.showObject(16);
+                 h.hideObject(Hero::LevelThreeObject::FireGlow);
+                 h.hideObject(Hero::LevelThreeObject::Smoke);
+                 h.showObject(Hero::LevelThreeObject::ExplosionFlash);
                  h.MoveButtonsDisable();
                  h.pauseBackground();
                  h.invoke("Explosion3", 40);
@@ -43,7 +47,7 @@ const TriggerTable<DarvikCharacter2>& DarvikCharacter2::triggerRules() {
                  h.faceRight();
                  h.PauseButton.hide();
                  h.invoke("Explosion", 11);
-                 h.showObject(20);
+                 h.showObject(Hero::LevelThreeObject::ExplosionTimeline);
              }},
             {"GroundWater", nullptr,
              [](Hero& h) {
@@ -59,20 +63,20 @@ const TriggerTable<DarvikCharacter2>& DarvikCharacter2::triggerRules() {
              [](Hero& h) { h.giveWay("Fall2"); }},
             {"AfterBridge", nullptr,
              [](Hero& h) {
-                 if (AudioSource* crossed = h.audio(9)) crossed->play();
-                 if (AudioSource* loop = h.audio(6)) loop->stop();
+                 if (AudioSource* crossed = h.audio(Hero::LevelFourAudio::BridgeCrossed)) crossed->play();
+                 if (AudioSource* loop = h.audio(Hero::LevelFourAudio::AfterHandLoop)) loop->stop();
                  h.MoveButtonsDisable();
                  if (auto* bridge = h.Bridge_Animation.get()) bridge->setTrigger("Fall3");
-                 h.setArea(8, false);
+                 h.setArea(Hero::LevelFourArea::AfterBridge, false);
                  h.faceLeft();
                  h.invoke("MoveButtonsEnable", 2);
                  if (auto* cam = h.vcam.get()) {
                      cam->orthographicSize = 60;
                      cam->deadZoneHeight = 0;
                  }
-                 h.ObjectNumber = 10;
+                 h.ObjectNumber = at(Hero::LevelFourObject::DarkCreature2);
                  h.invoke("DarkCreature_1", 5);
-                 h.setArea(10, true);
+                 h.setArea(Hero::LevelFourArea::CamHeight, true);
              }},
             {"Cam_Height", nullptr,
              [](Hero& h) {
@@ -89,7 +93,7 @@ const TriggerTable<DarvikCharacter2>& DarvikCharacter2::triggerRules() {
             {"DC_2", nullptr,
              [](Hero& h) {
                  h.DarkCreature_2();
-                 h.setArea(9, false);
+                 h.setArea(Hero::LevelFourArea::DarkCreature2, false);
              }},
         },
         {
