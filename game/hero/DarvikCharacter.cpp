@@ -37,8 +37,8 @@ void DarvikCharacter::start() {
         PauseButton.show();
         TimeLine_First.show();
     }
-    for (int slot = 0; slot < 3; ++slot)
-        hideSlot(slot);
+    for (int slot = 0; slot < at(Slot::Count); ++slot)
+        hideSlotAt(slot);
     SavedState(game().store()).set(keys::LevelSave, Level_Number);
 }
 
@@ -100,7 +100,7 @@ void DarvikCharacter::MainMenu_DeActive() {
     LeftButton.show();
     RightButton.show();
     PauseButton.show();
-    showObject(13);
+    showObject(LevelOneObject::MoveHelp);
     MainMenu_Canvas.hide();
 }
 
@@ -117,11 +117,11 @@ void DarvikCharacter::BlackLithingHide() {
 }
 
 void DarvikCharacter::ObjectsInTheScenEnable() {
-    showObject(ObjectNumber);
+    showObjectAt(ObjectNumber);
 }
 
 void DarvikCharacter::ObjectsInTheScenDisable() {
-    hideObject(ObjectNumber);
+    hideObjectAt(ObjectNumber);
 }
 
 void DarvikCharacter::Destroy() {
@@ -161,7 +161,8 @@ void DarvikCharacter::ConvertTextLanguage() {
     auto convert = [&](Language language) {
         applyTextTable(darvikCharacterTable(), language, TextsInScene);
         const std::string* help = sceneElement(MoveHelpImage, int(languagePicture(language)), *this);
-        if (const ObjectRef* picture = sceneElement(ObjectsInScene, 13, *this); picture && help)
+        if (const ObjectRef* picture = sceneElement(ObjectsInScene, at(LevelOneObject::MoveHelp), *this);
+            picture && help)
             if (GameObject* obj = picture->get()) setPicture(*obj, *help);
     };
     convertByLanguage(
@@ -202,8 +203,10 @@ void DarvikCharacter::NextLevel() {
 }
 
 std::string DarvikCharacter::problem() const {
+    const std::size_t objects =
+        Level_Number == 3 ? positionCount<BetweenLevelsObject>() : positionCount<LevelOneObject>();
     for (std::string p :
-         {tooShort(*this, ObjectsInScene, 14), tooShort(*this, ObjectExisting, 3),
+         {tooShort(*this, ObjectsInScene, objects), tooShort(*this, ObjectExisting, positionCount<Slot>()),
           tooShort(*this, ObjectExistingSprits, kKnifeSelected + 1),
           tooShort(*this, MoveHelpImage, languagePictureCount()),
           tooShort(*this, SubtiteleTexts,
@@ -213,12 +216,20 @@ std::string DarvikCharacter::problem() const {
     return {};
 }
 
-void DarvikCharacter::showObject(int i) {
+void DarvikCharacter::showObject(LevelOneObject position) {
+    showObjectAt(at(position));
+}
+
+void DarvikCharacter::hideObject(LevelOneObject position) {
+    hideObjectAt(at(position));
+}
+
+void DarvikCharacter::showObjectAt(int i) {
     if (dryRun_) return dryRun_->note(*this, &ObjectsInScene, i, "shown");
     if (const ObjectRef* o = sceneElement(ObjectsInScene, i, *this)) o->show();
 }
 
-void DarvikCharacter::hideObject(int i) {
+void DarvikCharacter::hideObjectAt(int i) {
     if (dryRun_) return dryRun_->note(*this, &ObjectsInScene, i, "hidden");
     if (const ObjectRef* o = sceneElement(ObjectsInScene, i, *this)) o->hide();
 }

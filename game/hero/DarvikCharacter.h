@@ -9,6 +9,7 @@
 #include "engine/physics/Body2D.h"
 #include "engine/ui/Widgets.h"
 #include "game/ExecutionOrder.h"
+#include "game/hero/ListPositions.h"
 #include "game/hero/TriggerRules.h"
 
 #include <string>
@@ -64,9 +65,31 @@ public:
     ObjectRef TimeLine_1_3;
     ObjectRef TimeLine_1_4;
     std::vector<ObjectRef> ObjectsInScene;
+    // Level one's ObjectsInScene. No code reaches Belor; Loading is the object of `Loading`.
+    enum class LevelOneObject {
+        Wood,
+        Rope,
+        Plank,
+        Boat,
+        SwampBubbles,
+        BoatOnSea,
+        Sea,
+        PullHint,
+        Loading,
+        RespawnMark,
+        Belor,
+        SecondPullSlider,
+        FinalPullSlider,
+        MoveHelp,
+        Count
+    };
+    // The between-levels scene's ObjectsInScene: spares up to the help picture, which shares level one's.
+    enum class BetweenLevelsObject { Vision, MoveHelp = at(LevelOneObject::MoveHelp), Count };
     int ObjectNumber = 0; // the element the delayed show and hide act on, read when they run
     ObjectRef HeartBeat;
     std::vector<ComponentRef<Button>> ObjectExisting;
+    // Both levels' ObjectExisting: the inventory, filled from its first slot.
+    enum class Slot { First, Second, Third, Count };
     std::vector<std::string> ObjectExistingSprits;
     // Pictures of `ObjectExistingSprits`: each item's plain and highlighted picture, the knife's last.
     static constexpr int kWoodPicture = 0, kRopePicture = 1, kWoodSelected = 2, kRopeSelected = 3;
@@ -190,14 +213,18 @@ private:
     void setCauseOfDeath(std::string_view english, std::string_view farsi);
     void putAtKnife();
     bool pullAllowed(const ComponentRef<Slider>& slider, int stage) const;
-    void pickUp(int& item, int& itemNumber, int toDestroy);
-    void selectSlot(int slot);
-    void deselectSlot(int slot);
+    void pickUp(int& item, int& itemNumber, LevelOneObject toDestroy);
+    void selectSlot(Slot position);
+    void deselectSlot(Slot position);
     void startUse();
-    void showObject(int i);
-    void hideObject(int i);
-    void showSlot(int slot);
-    void hideSlot(int slot);
+    void showObject(LevelOneObject position);
+    void hideObject(LevelOneObject position);
+    void hideSlot(Slot position);
+    // Positions that come from data: `ObjectNumber`, `ObjectExistingNumber`, an item's slot.
+    void showObjectAt(int i);
+    void hideObjectAt(int i);
+    void showSlotAt(int slot);
+    void hideSlotAt(int slot);
     void setSlotPicture(int slot, int picture);
     void playTouch();
 

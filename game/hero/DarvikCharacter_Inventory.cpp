@@ -12,10 +12,10 @@ constexpr int kFound = 1, kInSlot = 2, kSelected = 3, kWoodUsed = 4, kUsed = 5;
 } // namespace
 
 // The found items are the wood, rope and boat that a touch takes while the hero stands at them.
-void DarvikCharacter::pickUp(int& item, int& itemNumber, int toDestroy) {
+void DarvikCharacter::pickUp(int& item, int& itemNumber, LevelOneObject toDestroy) {
     if (ClickBox != 1) return;
     item = kFound;
-    ObjectInSceneToDestroy = toDestroy;
+    ObjectInSceneToDestroy = at(toDestroy);
     itemNumber = ObjectExistingNumber;
     if (auto* anim = skeletonAnimation.get()) anim->setAnimation(PickingUp, true);
     invoke("ObtainedItem", 0.01);
@@ -25,20 +25,20 @@ void DarvikCharacter::pickUp(int& item, int& itemNumber, int toDestroy) {
 }
 
 void DarvikCharacter::Wood1Obtained() {
-    pickUp(Wood1, Wood1Number, 0);
+    pickUp(Wood1, Wood1Number, LevelOneObject::Wood);
 }
 
 void DarvikCharacter::Rope1Obtained() {
-    pickUp(Rope1, Rope1Number, 1);
+    pickUp(Rope1, Rope1Number, LevelOneObject::Rope);
 }
 
 void DarvikCharacter::BoatObtained() {
-    pickUp(Boat, BoatNumber, 3);
+    pickUp(Boat, BoatNumber, LevelOneObject::Boat);
 }
 
 void DarvikCharacter::knifeObtained() {
     Knife1 = kFound;
-    ObjectInSceneToDestroy = 0;
+    ObjectInSceneToDestroy = at(LevelOneObject::Wood);
     invoke("ObtainedItem", 0.01);
 }
 
@@ -53,11 +53,12 @@ void DarvikCharacter::ObtainedItem() {
     place(Rope1, kRopePicture);
     place(Boat, kBoatPicture);
     place(Knife1, kKnifePicture);
-    showSlot(slot);
+    showSlotAt(slot);
     ++ObjectExistingNumber;
 }
 
-void DarvikCharacter::selectSlot(int slot) {
+void DarvikCharacter::selectSlot(Slot position) {
+    const int slot = at(position);
     auto select = [&](int& item, int itemNumber, int picture) {
         if (itemNumber != slot || item != kInSlot) return;
         setSlotPicture(slot, picture);
@@ -70,7 +71,8 @@ void DarvikCharacter::selectSlot(int slot) {
     playTouch();
 }
 
-void DarvikCharacter::deselectSlot(int slot) {
+void DarvikCharacter::deselectSlot(Slot position) {
+    const int slot = at(position);
     auto deselect = [&](int& item, int itemNumber, int picture) {
         if (itemNumber != slot || item != kSelected) return;
         setSlotPicture(slot, picture);
@@ -85,30 +87,30 @@ void DarvikCharacter::deselectSlot(int slot) {
 
 // A selection lasts 3 s.
 void DarvikCharacter::ObtainedItemsToSelect_0() {
-    selectSlot(0);
+    selectSlot(Slot::First);
     invoke("ObtainedItemsDeSelect_0", 3);
 }
 
 void DarvikCharacter::ObtainedItemsToSelect_1() {
-    selectSlot(1);
+    selectSlot(Slot::Second);
     invoke("ObtainedItemsDeSelect_1", 3);
 }
 
 void DarvikCharacter::ObtainedItemsToSelect_2() {
-    selectSlot(2);
+    selectSlot(Slot::Third);
     invoke("ObtainedItemsDeSelect_2", 3);
 }
 
 void DarvikCharacter::ObtainedItemsDeSelect_0() {
-    deselectSlot(0);
+    deselectSlot(Slot::First);
 }
 
 void DarvikCharacter::ObtainedItemsDeSelect_1() {
-    deselectSlot(1);
+    deselectSlot(Slot::Second);
 }
 
 void DarvikCharacter::ObtainedItemsDeSelect_2() {
-    deselectSlot(2);
+    deselectSlot(Slot::Third);
 }
 
 void DarvikCharacter::startUse() {
@@ -122,24 +124,24 @@ void DarvikCharacter::startUse() {
 void DarvikCharacter::BoatWoodButton() {
     if (Boat == kSelected) {
         startUse();
-        showObject(5);
-        hideObject(6);
-        hideSlot(0);
+        showObject(LevelOneObject::BoatOnSea);
+        hideObject(LevelOneObject::Sea);
+        hideSlot(Slot::First);
         Boat = kUsed;
-        ObjectExistingNumber = 0;
+        ObjectExistingNumber = at(Slot::First);
     } else if (Wood1 == kSelected) {
         startUse();
-        ObjectNumber = 2;
+        ObjectNumber = at(LevelOneObject::Plank);
         invoke("ObjectsInTheScenEnable", 0.1);
         Wood1 = kWoodUsed;
-        hideSlot(Wood1Number);
-        ObjectExistingNumber = 0;
+        hideSlotAt(Wood1Number);
+        ObjectExistingNumber = at(Slot::First);
     } else if (Wood1 == kWoodUsed && Rope1 == kSelected) {
         startUse();
-        hideObject(2);
+        hideObject(LevelOneObject::Plank);
         Rope1 = kUsed;
-        hideSlot(Rope1Number);
-        ObjectNumber = 3;
+        hideSlotAt(Rope1Number);
+        ObjectNumber = at(LevelOneObject::Boat);
         invoke("ObjectsInTheScenEnable", 0.1);
     }
 }
@@ -148,12 +150,16 @@ void DarvikCharacter::TouchSfx() {
     playTouch();
 }
 
-void DarvikCharacter::showSlot(int slot) {
+void DarvikCharacter::hideSlot(Slot position) {
+    hideSlotAt(at(position));
+}
+
+void DarvikCharacter::showSlotAt(int slot) {
     if (dryRun_) return dryRun_->note(*this, &ObjectExisting, slot, "shown");
     if (const auto* button = sceneElement(ObjectExisting, slot, *this)) setObjectActive(*button, true);
 }
 
-void DarvikCharacter::hideSlot(int slot) {
+void DarvikCharacter::hideSlotAt(int slot) {
     if (dryRun_) return dryRun_->note(*this, &ObjectExisting, slot, "hidden");
     if (const auto* button = sceneElement(ObjectExisting, slot, *this)) setObjectActive(*button, false);
 }

@@ -11,7 +11,7 @@ void DarvikCharacter::ClickOnKnife() {
         sound->play();
     }
     setObjectActive(SliderTouch2, true);
-    ObjectNumber = 7;
+    ObjectNumber = at(LevelOneObject::PullHint);
     invoke("ObjectsInTheScenEnable", 2);
 }
 
@@ -36,9 +36,9 @@ void DarvikCharacter::SliderOnKnife2() {
     invoke("MoveButtonsEnable", 5);
     PauseButton.hide();
     setObjectActive(SliderTouch2, false);
-    ObjectNumber = 11;
+    ObjectNumber = at(LevelOneObject::SecondPullSlider);
     invoke("ObjectsInTheScenEnable", 4);
-    hideObject(7);
+    hideObject(LevelOneObject::PullHint);
     Timline1_1LoopNumber = 2;
     invoke("Cutscene1_Timline1_1Desable", 5);
 }
@@ -52,7 +52,7 @@ void DarvikCharacter::SliderOnKnife3() {
     invoke("MoveButtonsEnable", 5);
     PauseButton.hide();
     setObjectActive(SliderTouch3, false);
-    ObjectNumber = 12;
+    ObjectNumber = at(LevelOneObject::FinalPullSlider);
     invoke("ObjectsInTheScenEnable", 4);
     Timline1_1LoopNumber = 3;
     invoke("Cutscene1_Timline1_1Desable", 5);
@@ -73,7 +73,7 @@ void DarvikCharacter::SliderOnKnife() {
     Knife.hide();
     PauseButton.hide();
     setObjectActive(SliderTouch, false);
-    hideObject(7);
+    hideObject(LevelOneObject::PullHint);
 }
 
 void DarvikCharacter::Cutscene1_Timline1_1Desable() {

@@ -21,7 +21,7 @@ const TriggerTable<DarvikCharacter>& DarvikCharacter::triggerRules() {
                  if (auto* anim = h.skeletonAnimation.get()) anim->setAnimation(h.InSwamp, true);
                  h.invoke("GameOver2", 8);
                  h.setCauseOfDeath(hero_texts::kDrownedInSwamp.english, hero_texts::kDrownedInSwamp.farsi);
-                 h.showObject(4);
+                 h.showObject(Hero::LevelOneObject::SwampBubbles);
              }},
             {"CutScene1_1", UMBRA_WHEN(h.CutSceneAndBoxStepes == 0),
              [](Hero& h) {
@@ -55,7 +55,7 @@ const TriggerTable<DarvikCharacter>& DarvikCharacter::triggerRules() {
              [](Hero& h) {
                  h.MoveRight = false;
                  h.TimeLine_1_1.show();
-                 h.ObjectNumber = 0;
+                 h.ObjectNumber = at(Hero::BetweenLevelsObject::Vision);
                  h.invoke("ObjectsInTheScenEnable", 22);
                  h.invoke("ObjectsInTheScenDisable", 35);
                  h.invoke("MoveButtonsEnable", 35);
@@ -117,7 +117,7 @@ void DarvikCharacter::flashOfStageFive() {
     BlackLithing1_5.show();
     if (auto* sound = BlackLithingSound.get()) sound->play();
     MoveRight = false;
-    hideSlot(0);
+    hideSlot(Slot::First);
     LeftButton.hide();
     RightButton.hide();
     ++CutSceneAndBoxStepes;
@@ -186,7 +186,7 @@ void DarvikCharacter::GameOver2() {
     Loading.show();
     if (auto* music = GameOverMusic.get()) music->play();
     if (auto* sound = GameOver_Sound1.get()) sound->play();
-    ObjectNumber = 8;
+    ObjectNumber = at(LevelOneObject::Loading);
     invoke("MoveButtonsEnable", 8);
     invoke("ObjectsInTheScenDisable", 9);
     invoke("GameOver2_1", 9.1);
@@ -196,7 +196,7 @@ void DarvikCharacter::GameOver2() {
 void DarvikCharacter::GameOver2_1() {
     setObjectActive(GameOverText, false);
     Character.setPosition({-200, 0, 0});
-    showObject(9);
+    showObject(LevelOneObject::RespawnMark);
 }
 
 } // namespace umbra
