@@ -9,6 +9,7 @@
 #include "game/language/LanguageSwitch.h"
 #include "game/language/TextTables.h"
 #include "game/links/Rating.h"
+#include "game/saved_state/LevelScenes.h"
 #include "game/saved_state/SavedState.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ void DarvikCharacter::start() {
     skeletonAnimation = gameObject().getComponent<SkeletonAnimation>();
     ViewHelpBook.show();
     // The scene between levels two and three has no menu in front of it: it plays at once.
-    if (Level_Number == 3) {
+    if (Level_Number == kBetweenLevels) {
         LeftButton.show();
         RightButton.show();
         PauseButton.show();
@@ -203,8 +204,8 @@ void DarvikCharacter::NextLevel() {
 }
 
 std::string DarvikCharacter::problem() const {
-    const std::size_t objects =
-        Level_Number == 3 ? positionCount<BetweenLevelsObject>() : positionCount<LevelOneObject>();
+    const std::size_t objects = Level_Number == kBetweenLevels ? positionCount<BetweenLevelsObject>()
+                                                               : positionCount<LevelOneObject>();
     for (std::string p :
          {tooShort(*this, ObjectsInScene, objects), tooShort(*this, ObjectExisting, positionCount<Slot>()),
           tooShort(*this, ObjectExistingSprits, kKnifeSelected + 1),

@@ -10,7 +10,7 @@
 #include "game/language/TextTables.h"
 #include "game/links/OutboundLinks.h"
 #include "game/links/Rating.h"
-#include "game/menus/LevelScenes.h"
+#include "game/saved_state/LevelScenes.h"
 #include "game/saved_state/SavedState.h"
 
 #include <fmt/format.h>

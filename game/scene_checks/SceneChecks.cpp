@@ -9,7 +9,7 @@
 #include "game/hero/DarvikCharacter_Level2.h"
 #include "game/hero/EpisodeTwoHero.h"
 #include "game/hero/TriggerTags.h"
-#include "game/menus/LevelScenes.h"
+#include "game/saved_state/LevelScenes.h"
 
 #include <array>
 #include <fmt/format.h>
