@@ -13,10 +13,14 @@ std::string_view sceneFieldName(const Script& owner, const void* member) {
     return field ? std::string_view(field->name) : std::string_view("a list");
 }
 
-std::string tooShort(const Script& owner, const void* list, std::size_t size, std::size_t need) {
-    return size >= need
+std::string wrongLength(const Script& owner, const void* list, std::size_t size, std::size_t need) {
+    return size == need
                ? std::string()
                : fmt::format("{} needs {} elements, has {}", sceneFieldName(owner, list), need, size);
+}
+
+std::string tooShort(const Script& owner, const void* list, std::size_t size, std::size_t need) {
+    return size >= need ? std::string() : wrongLength(owner, list, size, need);
 }
 
 void reportMissingElement(const Script& owner, const void* list, std::size_t size, int i) {

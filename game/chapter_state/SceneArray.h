@@ -24,6 +24,13 @@ template <class T> std::string tooShort(const Script& owner, const std::vector<T
     return tooShort(owner, &list, list.size(), need);
 }
 
+// The same message when one of `owner`'s scene arrays does not have exactly `need` elements.
+std::string wrongLength(const Script& owner, const void* list, std::size_t size, std::size_t need);
+template <class T>
+std::string wrongLength(const Script& owner, const std::vector<T>& list, std::size_t need) {
+    return wrongLength(owner, &list, list.size(), need);
+}
+
 // Element i of one of a script's scene arrays, or nothing. A scene built with fewer elements than its
 // script uses is a fault of the scene: the step is skipped with an error line naming the script and
 // the array, and the calling method goes on.

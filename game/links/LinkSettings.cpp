@@ -25,22 +25,38 @@ struct Setting {
     Kind kind;
 };
 
-constexpr std::array<Setting, 14> kSettings{{
-    {"Part2_Package_Id", &LinkSettings::Part2_Package_Id, Kind::PackageId},
-    {"Part1_Package_Id", &LinkSettings::Part1_Package_Id, Kind::PackageId},
-    {"Part2_Bazaar_Page_Link", &LinkSettings::Part2_Bazaar_Page_Link, Kind::WebPage},
-    {"Part2_Myket_Page_Link", &LinkSettings::Part2_Myket_Page_Link, Kind::WebPage},
-    {"Part1_Bazaar_Page_Link", &LinkSettings::Part1_Bazaar_Page_Link, Kind::WebPage},
-    {"Part1_Myket_Page_Link", &LinkSettings::Part1_Myket_Page_Link, Kind::WebPage},
-    {"Part1_Bazaar_Page_Link_Old", &LinkSettings::Part1_Bazaar_Page_Link_Old, Kind::WebPage},
-    {"Pelto_Bazaar_Page_Link", &LinkSettings::Pelto_Bazaar_Page_Link, Kind::WebPage},
-    {"Aparat_Channel_Link", &LinkSettings::Aparat_Channel_Link, Kind::WebPage},
-    {"YouTube_Channel_Link", &LinkSettings::YouTube_Channel_Link, Kind::WebPage},
-    {"Bazaar_Developer_Page_Link", &LinkSettings::Bazaar_Developer_Page_Link, Kind::WebPage},
-    {"Myket_Developer_Page_Link", &LinkSettings::Myket_Developer_Page_Link, Kind::WebPage},
-    {"Bazaar_Rate_Link_Prefix", &LinkSettings::Bazaar_Rate_Link_Prefix, Kind::AppLinkPrefix},
-    {"Myket_Rate_Link_Prefix", &LinkSettings::Myket_Rate_Link_Prefix, Kind::AppLinkPrefix},
-}};
+struct FlavourValue {
+    std::string_view name;
+    int StoreFlavour::*field;
+};
+
+// Settings and flavour values as links.json names them: by the member's own name.
+#define UMBRA_LINK_SETTING(member, kind)                                                                     \
+    { #member, &LinkSettings::member, Kind::kind }
+#define UMBRA_FLAVOUR_VALUE(member)                                                                          \
+    { #member, &StoreFlavour::member }
+
+constexpr auto kSettings = std::to_array<Setting>({
+    UMBRA_LINK_SETTING(Part2_Package_Id, PackageId),
+    UMBRA_LINK_SETTING(Part1_Package_Id, PackageId),
+    UMBRA_LINK_SETTING(Part2_Bazaar_Page_Link, WebPage),
+    UMBRA_LINK_SETTING(Part2_Myket_Page_Link, WebPage),
+    UMBRA_LINK_SETTING(Part1_Bazaar_Page_Link, WebPage),
+    UMBRA_LINK_SETTING(Part1_Myket_Page_Link, WebPage),
+    UMBRA_LINK_SETTING(Part1_Bazaar_Page_Link_Old, WebPage),
+    UMBRA_LINK_SETTING(Pelto_Bazaar_Page_Link, WebPage),
+    UMBRA_LINK_SETTING(Aparat_Channel_Link, WebPage),
+    UMBRA_LINK_SETTING(YouTube_Channel_Link, WebPage),
+    UMBRA_LINK_SETTING(Bazaar_Developer_Page_Link, WebPage),
+    UMBRA_LINK_SETTING(Myket_Developer_Page_Link, WebPage),
+    UMBRA_LINK_SETTING(Bazaar_Rate_Link_Prefix, AppLinkPrefix),
+    UMBRA_LINK_SETTING(Myket_Rate_Link_Prefix, AppLinkPrefix),
+});
+constexpr auto kFlavourValues =
+    std::to_array<FlavourValue>({UMBRA_FLAVOUR_VALUE(CafeBazaar), UMBRA_FLAVOUR_VALUE(Myket)});
+
+#undef UMBRA_LINK_SETTING
+#undef UMBRA_FLAVOUR_VALUE
 
 bool isAsciiLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -107,10 +123,15 @@ const json& member(const json& parent, std::string_view name, std::string_view f
     return *it;
 }
 
-void rejectUnknown(const json& obj, std::string_view prefix, std::string_view file,
-                   std::initializer_list<std::string_view> known) {
+// Whether one of `rows` (settings or flavour values) is named `key`.
+template <class Row, std::size_t N> bool names(const std::array<Row, N>& rows, std::string_view key) {
+    return std::any_of(rows.begin(), rows.end(), [key](const Row& row) { return row.name == key; });
+}
+
+template <class IsKnown>
+void rejectUnknown(const json& obj, std::string_view prefix, std::string_view file, IsKnown isKnown) {
     for (const auto& [key, _] : obj.items())
-        if (key != "comment" && std::find(known.begin(), known.end(), key) == known.end())
+        if (key != "comment" && !isKnown(key))
             fail(file, fmt::format("{}{}", prefix, key), "unknown setting");
 }
 
@@ -132,15 +153,21 @@ LinkSettings LinkSettings::parse(std::string_view text, std::string_view fileNam
         fail(fileName, "not valid JSON", e.what());
     }
     if (!root.is_object()) fail(fileName, "file", "expected an object with \"storeFlavour\" and \"links\"");
-    rejectUnknown(root, "", fileName, {"storeFlavour", "links"});
+    rejectUnknown(root, "", fileName,
+                  [](std::string_view key) { return key == "storeFlavour" || key == "links"; });
 
     LinkSettings s;
     const json& flavour = member(root, "storeFlavour", fileName, "storeFlavour");
-    if (!flavour.is_object())
-        fail(fileName, "storeFlavour", "expected {\"CafeBazaar\": 0|1, \"Myket\": 0|1}");
-    rejectUnknown(flavour, "storeFlavour.", fileName, {"CafeBazaar", "Myket"});
-    s.flavour.CafeBazaar = flavourValue(flavour, "CafeBazaar", fileName);
-    s.flavour.Myket = flavourValue(flavour, "Myket", fileName);
+    if (!flavour.is_object()) {
+        std::string shape;
+        for (const FlavourValue& value : kFlavourValues)
+            shape += fmt::format("{}\"{}\": 0|1", shape.empty() ? "" : ", ", value.name);
+        fail(fileName, "storeFlavour", fmt::format("expected {{{}}}", shape));
+    }
+    rejectUnknown(flavour, "storeFlavour.", fileName,
+                  [](std::string_view key) { return names(kFlavourValues, key); });
+    for (const FlavourValue& value : kFlavourValues)
+        s.flavour.*value.field = flavourValue(flavour, value.name, fileName);
 
     const json& links = member(root, "links", fileName, "links");
     if (!links.is_object()) fail(fileName, "links", "expected an object of settings");
@@ -148,10 +175,8 @@ LinkSettings LinkSettings::parse(std::string_view text, std::string_view fileNam
         s.problems.push_back(fmt::format("{}: {}: {}", fileName, where, what));
     };
     for (const auto& [key, _] : links.items()) {
-        bool known =
-            key == "comment" || std::any_of(kSettings.begin(), kSettings.end(),
-                                            [&key = key](const Setting& k) { return k.name == key; });
-        if (!known) problem(fmt::format("links.{}", key), "unknown setting");
+        if (key != "comment" && !names(kSettings, key))
+            problem(fmt::format("links.{}", key), "unknown setting");
     }
     // A bad address costs only its own button: the setting stays empty, and an empty setting opens
     // nothing.

@@ -3,6 +3,7 @@
 #include "engine/core/Game.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
+#include "game/chapter_state/SceneArray.h"
 #include "game/puzzles/ImageColor.h"
 #include "game/saved_state/SavedState.h"
 
@@ -13,8 +14,9 @@ namespace umbra {
 
 namespace {
 
-constexpr std::array<keys::IntKey, 4> kDirectionKeys{keys::Direction0, keys::Direction1, keys::Direction2,
-                                                     keys::Direction3};
+// The saved angle of each arrow of the chain, in chain order: one key an arrow.
+constexpr std::array kDirectionKeys{keys::Direction0, keys::Direction1, keys::Direction2, keys::Direction3};
+constexpr std::size_t kArrows = kDirectionKeys.size();
 
 // The room flags in the order every save writes them.
 void saveRooms(Game& game, int camera, int information, int controll, int guarding) {
@@ -29,8 +31,8 @@ void saveRooms(Game& game, int camera, int information, int controll, int guardi
 
 void ServerPuzzle::start() {
     SavedState save(game().store());
-    Direction_Sign.assign(4, 0);
-    for (std::size_t i = 0; i < 4; ++i) {
+    Direction_Sign.assign(kArrows, 0);
+    for (std::size_t i = 0; i < kArrows; ++i) {
         Direction_Sign[i] = save.get(kDirectionKeys[i]);
         if (GameObject* arrow = Directions[i].get())
             arrow->transform().setLocalRotation(float(Direction_Sign[i]));
@@ -41,13 +43,13 @@ void ServerPuzzle::start() {
 }
 
 void ServerPuzzle::Click_Direction(int Direction_Number) {
-    if (Direction_Number < 0 || Direction_Number > 3) {
-        log().error(fmt::format("ServerPuzzle.Click_Direction({}) on {}: the arrows are 0 to 3",
-                                Direction_Number, gameObject().path()));
+    if (Direction_Number < 0 || std::size_t(Direction_Number) >= kArrows) {
+        log().error(fmt::format("ServerPuzzle.Click_Direction({}) on {}: the arrows are 0 to {}",
+                                Direction_Number, gameObject().path(), kArrows - 1));
         return;
     }
     // A binding can reach the panel before its start step has read the saved angles.
-    if (Direction_Sign.size() != 4) {
+    if (Direction_Sign.size() != kArrows) {
         log().error(fmt::format("ServerPuzzle.Click_Direction on {} before the scene start: ignored",
                                 gameObject().path()));
         return;
@@ -65,22 +67,18 @@ void ServerPuzzle::Click_Direction(int Direction_Number) {
 }
 
 std::string ServerPuzzle::problem() const {
-    if (Directions.size() != 4)
-        return fmt::format("Directions needs the 4 arrows of the chain, found {}", Directions.size());
+    if (std::string wrong = wrongLength(*this, Directions, kArrows); !wrong.empty()) return wrong;
     for (int channel : {Red, Green, Blue})
         if (channel < 0 || channel > 255)
             return fmt::format("the lit colour's channels are 0-255, found {}", channel);
-    const std::pair<const char*, const std::vector<ObjectRef>*> lists[] = {
-        {"Directions", &Directions},       {"Sticks_Server_0", &Sticks_Server_0},
-        {"Sticks_0_1", &Sticks_0_1},       {"Sticks_1_2", &Sticks_1_2},
-        {"Sticks_2_3", &Sticks_2_3},       {"Camera_Room", &Camera_Room},
-        {"Controll_Room", &Controll_Room}, {"Information_Room", &Information_Room},
-        {"Guarding_Room", &Guarding_Room}};
-    for (const auto& [name, list] : lists)
+    for (const std::vector<ObjectRef>* list :
+         {&Directions, &Sticks_Server_0, &Sticks_0_1, &Sticks_1_2, &Sticks_2_3, &Camera_Room, &Controll_Room,
+          &Information_Room, &Guarding_Room})
         for (std::size_t i = 0; i < list->size(); ++i) {
             GameObject* o = (*list)[i].get();
-            if (!o) return fmt::format("{}[{}] refers to no object", name, i);
-            if (!o->getComponent<Image>()) return fmt::format("{}[{}] ({}) has no Image", name, i, o->path());
+            if (!o) return fmt::format("{}[{}] refers to no object", sceneFieldName(*this, list), i);
+            if (!o->getComponent<Image>())
+                return fmt::format("{}[{}] ({}) has no Image", sceneFieldName(*this, list), i, o->path());
         }
     return {};
 }
@@ -130,7 +128,7 @@ void ServerPuzzle::Nothing_Room_System_Save() {
 
 void ServerPuzzle::Direction_Save() {
     SavedState save(game().store());
-    for (std::size_t i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < kArrows; ++i)
         save.set(kDirectionKeys[i], Direction_Sign[i]);
 }
 

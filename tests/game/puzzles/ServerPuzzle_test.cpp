@@ -263,7 +263,10 @@ TEST(ServerPuzzle, TheSceneMustGiveFourArrowsElementsWithImagesAndByteChannels) 
     const Case cases[] = {
         {R"({"objects": [{"name": "A", "components": [{"type": "Image"}]},
              {"name": "Panel", "components": [{"type": "ServerPuzzle", "Directions": ["/A", "/A", "/A"]}]}]})",
-         "Directions needs the 4 arrows of the chain, found 3"},
+         "Directions needs 4 elements, has 3"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Image"}]},
+             {"name": "Panel", "components": [{"type": "ServerPuzzle", "Directions": ["/A", "/A", "/A", "/A", "/A"]}]}]})",
+         "Directions needs 4 elements, has 5"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Image"}]}, {"name": "Bare"},
              {"name": "Panel", "components": [{"type": "ServerPuzzle", "Directions": ["/A", "/A", "/A", "/A"],
                                                 "Guarding_Room": ["/A", "/Bare"]}]}]})",
