@@ -354,22 +354,23 @@ std::string FoundObjects::problem(const FoundObjects& panel) {
         sounds = std::max(sounds, std::size_t(use.sound + 1));
     }
     struct Need {
-        std::string_view array;
+        const void* list;
         std::size_t size;
         std::size_t least;
     };
+    auto need = [](const auto& list, std::size_t least) { return Need{&list, list.size(), least}; };
     const Need needs[] = {
-        {"ObjectsButtons", panel.ObjectsButtons.size(), keys::ButtonStatusSlots.size()},
-        {"ObjectsImages", panel.ObjectsImages.size(), pictures},
-        {"WrongButtonSelect", panel.WrongButtonSelect.size(), keys::ButtonStatusSlots.size()},
-        {"FullObjectAfterSelect", panel.FullObjectAfterSelect.size(), full},
-        {"SemiObjectBeforeSelect", panel.SemiObjectBeforeSelect.size(), semi},
-        {"SetObjectsSound", panel.SetObjectsSound.size(), sounds},
+        need(panel.ObjectsButtons, keys::ButtonStatusSlots.size()),
+        need(panel.ObjectsImages, pictures),
+        need(panel.WrongButtonSelect, keys::ButtonStatusSlots.size()),
+        need(panel.FullObjectAfterSelect, full),
+        need(panel.SemiObjectBeforeSelect, semi),
+        need(panel.SetObjectsSound, sounds),
     };
     for (const Need& n : needs)
         if (n.size < n.least)
-            return fmt::format("{} has {} elements; the uses reach element {}, so give at least {}", n.array,
-                               n.size, n.least - 1, n.least);
+            return fmt::format("{} has {} elements; the uses reach element {}, so give at least {}",
+                               sceneFieldName(panel, n.list), n.size, n.least - 1, n.least);
     return {};
 }
 

@@ -48,23 +48,25 @@ struct GraphicsLevel {
 };
 
 // Graphics levels 0, 1 and 2, from the plainest picture to post-processing.
-constexpr std::array<GraphicsLevel, 3> kGraphicsLevels{{
+constexpr auto kLevels = std::to_array<GraphicsLevel>({
     {"Default", false, false},
     {"Default", false, true},
     {"For_PostProcessing", true, true},
-}};
+});
+static_assert(kLevels.size() == SavedState_Of_Levels::kGraphicsLevels);
 
 } // namespace
 
 void SavedState_Of_Levels::Change_Graphics() {
     int quality = SavedState(game().store()).get(keys::Graphic_Quality);
-    if (quality < 0 || quality >= int(kGraphicsLevels.size())) return;
-    const GraphicsLevel& level = kGraphicsLevels[std::size_t(quality)];
+    if (quality < 0 || std::size_t(quality) >= kLevels.size()) return;
+    const GraphicsLevel& level = kLevels[std::size_t(quality)];
     const int layer = game().layerByName(level.cameraLayer);
     for (const ObjectRef& camera : Cameras) {
         GameObject* cam = camera.get();
         if (!cam) {
-            log().warn(fmt::format("{}: an element of Cameras refers to no object", gameObject().path()));
+            log().warn(fmt::format("{}: an element of {} refers to no object", gameObject().path(),
+                                   sceneFieldName(*this, &Cameras)));
             continue;
         }
         cam->setLayer(layer);

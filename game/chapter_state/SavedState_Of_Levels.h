@@ -7,6 +7,7 @@
 #include "game/chapter_state/FoundObjects.h"
 #include "game/chapter_state/SceneRuleTables.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace umbra {
@@ -41,6 +42,8 @@ public:
     void First_Save_Game();
     // Applies "Graphic_Quality" to the cameras and the low-graphics objects.
     void Change_Graphics();
+    // Graphics levels 0 to kGraphicsLevels - 1, the values "Graphic_Quality" can take.
+    static constexpr std::size_t kGraphicsLevels = 3;
 
     // Story-flag setters, bound in the scenes to the moments their names describe.
     void HandelFounded_Set();

@@ -3,6 +3,7 @@
 #include "engine/core/Script.h"
 
 #include <cstddef>
+#include <fmt/format.h>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,11 @@ namespace umbra {
 // The scene-file name of `owner`'s field at `member`, from its class's description ("a list" when
 // it is none of them).
 std::string_view sceneFieldName(const Script& owner, const void* member);
+
+// "NAME : VALUE", the debug line the scripts print for one of their described fields.
+template <class T> std::string fieldLine(const Script& owner, const T& field) {
+    return fmt::format("{} : {}", sceneFieldName(owner, &field), field);
+}
 
 // Logs that `owner`'s scene array at `list` (one of its described fields, named from its description)
 // has `size` elements and no element `i`.

@@ -2,16 +2,16 @@
 
 #include "engine/core/Game.h"
 #include "engine/core/Log.h"
+#include "game/chapter_state/SceneArray.h"
 
 #include <fmt/format.h>
 
 namespace umbra {
 
 std::string Belor_Evry_Where::problem(const Belor_Evry_Where& belor) {
-    if (belor.Belor_Timelines.size() >= std::size_t(kDrawn)) return {};
-    return fmt::format(
-        "Belor_Timelines has {} timelines: give at least {}, one for each value the draw can take",
-        belor.Belor_Timelines.size(), kDrawn);
+    const std::string shortList = tooShort(belor, belor.Belor_Timelines, std::size_t(kDrawn));
+    if (shortList.empty()) return {};
+    return fmt::format("{}, one for each value the draw can take", shortList);
 }
 
 void Belor_Evry_Where::start() {
@@ -50,7 +50,7 @@ void Belor_Evry_Where::appear(std::string_view step, std::string_view next) {
     // Hiding first lets a timeline drawn twice in a row play again from its start.
     hideAll();
     Random_Timeline = game().random().range(0, kDrawn);
-    log().debug(fmt::format("Random_Timeline= {}  {}", Random_Timeline, step));
+    log().debug(fmt::format("{}= {}  {}", sceneFieldName(*this, &Random_Timeline), Random_Timeline, step));
     Belor_Timelines[std::size_t(Random_Timeline)].show();
     invoke(next, kEvery);
 }

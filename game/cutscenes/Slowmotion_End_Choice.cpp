@@ -1,6 +1,7 @@
 #include "game/cutscenes/Slowmotion_End_Choice.h"
 
 #include "engine/core/Game.h"
+#include "game/chapter_state/SceneArray.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -10,7 +11,8 @@ namespace umbra {
 // Time cannot run backwards.
 std::string Slowmotion_End_Choice::problem(const Slowmotion_End_Choice& slow) {
     if (std::isfinite(slow.Target_Slow_Time) && slow.Target_Slow_Time >= 0) return {};
-    return fmt::format("Target_Slow_Time {} is not a time scale: give 0 or more", slow.Target_Slow_Time);
+    return fmt::format("{} {} is not a time scale: give 0 or more",
+                       sceneFieldName(slow, &slow.Target_Slow_Time), slow.Target_Slow_Time);
 }
 
 void Slowmotion_End_Choice::start() {

@@ -1,6 +1,7 @@
 #include "game/cutscenes/Subtitels.h"
 
 #include "engine/core/Game.h"
+#include "game/chapter_state/SceneArray.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -8,11 +9,11 @@
 namespace umbra {
 
 std::string Subtitels::problem(const Subtitels& subtitles) {
-    const std::size_t needed =
-        std::max({subtitles::kTimeline1.size(), subtitles::kTimeline2.size(), std::size_t(kClickText) + 1});
-    if (subtitles.SubtiteleTexts.size() >= needed) return {};
-    return fmt::format("SubtiteleTexts has {} texts: give {} (0-5 the cutscene lines, 6 the knife line)",
-                       subtitles.SubtiteleTexts.size(), needed);
+    const std::size_t lines = std::max(subtitles::kTimeline1.size(), subtitles::kTimeline2.size());
+    const std::string shortList =
+        tooShort(subtitles, subtitles.SubtiteleTexts, std::max(lines, std::size_t(kClickText) + 1));
+    if (shortList.empty()) return {};
+    return fmt::format("{} (0-{} the cutscene lines, {} the knife line)", shortList, lines - 1, kClickText);
 }
 
 void Subtitels::start() {

@@ -120,7 +120,7 @@ void DarvikCharacter_Part2::Failure_In_Escaping() {
     }
     if (Failure != 1) return;
     const int k = Slider_Passed;
-    log().debug(fmt::format("Slider_Passed : {}", k));
+    log().debug(fieldLine(*this, Slider_Passed));
     if (Slider* slider = component(Scaping_Slideres, k)) slider->gameObject().setActive(false);
     game().setTimeScale(1);
     setObject(2, false);

@@ -2,7 +2,10 @@
 
 #include "engine/core/Game.h"
 #include "engine/ui/Widgets.h"
+#include "game/chapter_state/SceneArray.h"
 #include "game/language/FarsiDisplayForm.h"
+
+#include <fmt/format.h>
 
 namespace umbra {
 
@@ -13,7 +16,7 @@ int mirroredAlignment(int alignment) {
 
 std::string FarsiText::problem(const FarsiText& text) {
     if (!text.gameObject().getComponent<Text>()) return "a Farsi line needs a Text on its object";
-    if (text.Line.empty()) return "Line is empty";
+    if (text.Line.empty()) return fmt::format("{} is empty", sceneFieldName(text, &text.Line));
     return {};
 }
 

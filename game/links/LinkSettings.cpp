@@ -97,12 +97,14 @@ bool hasScheme(std::string_view v) {
     });
 }
 
+constexpr std::string_view kHttps = "https://";
+
 std::string problemWith(Kind kind, std::string_view v) {
     switch (kind) {
     case Kind::PackageId:
         return isPackageId(v) ? "" : "expected a package identifier such as \"com.studio.game\"";
     case Kind::WebPage:
-        return v.starts_with("https://") && v.size() > 8 && isOneWord(v)
+        return v.starts_with(kHttps) && v.size() > kHttps.size() && isOneWord(v)
                    ? ""
                    : "expected an https:// address without spaces";
     case Kind::AppLinkPrefix:

@@ -3,6 +3,7 @@
 #include "engine/core/Game.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "game/chapter_state/SceneArray.h"
 #include "game/language/FarsiDisplayForm.h"
 #include "game/language/FarsiTexts.h"
 #include "game/links/OutboundLinks.h"
@@ -68,7 +69,7 @@ void MainMenu::loading_Countinue() {
     int passed = SavedState(game().store()).get(keys::LevelPassed);
     NumberOfLevel = passed == 0 ? 1 : passed;
     invoke("play_level", kPlayLevelDelay);
-    log().debug(fmt::format("NumberOfLevel : {}", NumberOfLevel));
+    log().debug(fieldLine(*this, NumberOfLevel));
 }
 
 void MainMenu::play_level() {

@@ -2,8 +2,11 @@
 
 #include "engine/core/Game.h"
 #include "engine/core/Log.h"
+#include "game/chapter_state/SceneArray.h"
 #include "game/saved_state/SavedState.h"
 
+#include <algorithm>
+#include <array>
 #include <fmt/format.h>
 
 namespace umbra {
@@ -12,33 +15,30 @@ namespace {
 
 constexpr double kLoadingDelay = 2.4;
 
-// Shows mark `chosen` of three and hides the other two; a value that names no mark changes nothing.
+// The frame rates that have a mark, in the order of Fps_Buttons.
+constexpr std::array kMarkedFrameRates{30, 60, 120};
+
+// Shows mark `chosen` and hides the others; a value that names no mark changes nothing.
 void markOne(const std::vector<ObjectRef>& marks, int chosen) {
-    if (marks.size() < 3 || chosen < 0 || chosen > 2) return;
-    for (int i = 0; i < 3; ++i)
-        marks[std::size_t(i)].setActive(i == chosen);
+    if (chosen < 0 || std::size_t(chosen) >= marks.size()) return;
+    for (std::size_t i = 0; i < marks.size(); ++i)
+        marks[i].setActive(i == std::size_t(chosen));
 }
 
 int frameRateMark(int frameRate) {
-    switch (frameRate) {
-    case 30:
-        return 0;
-    case 60:
-        return 1;
-    case 120:
-        return 2;
-    default:
-        return -1;
-    }
+    const auto* it = std::find(kMarkedFrameRates.begin(), kMarkedFrameRates.end(), frameRate);
+    return it == kMarkedFrameRates.end() ? -1 : int(it - kMarkedFrameRates.begin());
 }
 
 } // namespace
 
 std::string Pause_Panel::problem(const Pause_Panel& panel) {
-    for (const auto& [name, marks] :
-         {std::pair{"Fps_Buttons", &panel.Fps_Buttons}, std::pair{"Graphic_Buttons", &panel.Graphic_Buttons}})
-        if (!marks->empty() && marks->size() != 3)
-            return fmt::format("{} has {} marks: give three (one per setting) or none", name, marks->size());
+    for (const auto& [marks, settings] :
+         {std::pair{&panel.Fps_Buttons, kMarkedFrameRates.size()},
+          std::pair{&panel.Graphic_Buttons, SavedState_Of_Levels::kGraphicsLevels}})
+        if (!marks->empty())
+            if (std::string wrong = wrongLength(panel, *marks, settings); !wrong.empty())
+                return fmt::format("{}, one a setting (or none)", wrong);
     return {};
 }
 

@@ -19,9 +19,9 @@ public:
     // What NextLevel loads: kNextScene, kThisScene, or any other build index.
     int Target_Level = 0;
     ComponentRef<Slider> VolumeSlider;
-    // Marks of the frame-rate buttons 30, 60, 120; three, or none for a panel built without marks.
+    // Marks of the frame-rate buttons 30, 60, 120; all three, or none for a panel built without marks.
     std::vector<ObjectRef> Fps_Buttons;
-    // Marks of graphics levels 0, 1, 2; three, or none.
+    // Marks of the graphics levels, one a level, or none.
     std::vector<ObjectRef> Graphic_Buttons;
     ComponentRef<SavedState_Of_Levels> SavedState_Of_Levels_Code;
 
@@ -40,7 +40,7 @@ public:
     void Set_Graphic(int Graphic_Number);
     void Set_Fps(int FrameRate_Number);
 
-    // The scene loader's check: each list of marks holds three objects or none.
+    // The scene loader's check: each list of marks holds one object a setting, or none.
     static std::string problem(const Pause_Panel& panel);
 
     static void describe(ClassBuilder<Pause_Panel>& b) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Game.h"
 #include "engine/core/Log.h"
+#include "game/chapter_state/SceneArray.h"
 #include "game/puzzles/SceneSounds.h"
 #include "game/saved_state/SavedState.h"
 
@@ -35,16 +36,16 @@ void DarkPark_Codes::LighterClick() {
         LighterLight.show();
         FullDark.hide();
         LighterClick_Number = 1;
-        stop(LighterSounds[0]);
-        play(LighterSounds[0]);
+        stop(LighterSounds[kLightingSound]);
+        play(LighterSounds[kLightingSound]);
         switchNumber36(true);
     } else if (LighterClick_Number == 1) {
         LighterLight.hide();
         FullDark.show();
         LighterClick_Number = 0;
-        stop(LighterSounds[0]);
-        stop(LighterSounds[1]);
-        play(LighterSounds[1]);
+        stop(LighterSounds[kLightingSound]);
+        stop(LighterSounds[kPuttingOutSound]);
+        play(LighterSounds[kPuttingOutSound]);
         switchNumber36(false);
     }
 }
@@ -89,15 +90,14 @@ void DarkPark_Codes::switchNumber36(bool on) const {
         if (BoxCollider2D* box = area.get())
             box->setEnabled(on);
         else
-            log().warn("DarkPark_Codes.Number36: a collision area is not set or gone");
+            log().warn(fmt::format("DarkPark_Codes.{}: a collision area is not set or gone",
+                                   sceneFieldName(*this, &Number36)));
 }
 
 std::string DarkPark_Codes::problem() const {
-    if (Number36.size() < 2)
-        return fmt::format("Number36 needs the 2 collision areas, found {}", Number36.size());
-    if (LighterSounds.size() < 2)
-        return fmt::format("LighterSounds needs the lighting and the putting-out sound, found {}",
-                           LighterSounds.size());
+    for (std::string shortList :
+         {tooShort(*this, Number36, kNumber36Areas), tooShort(*this, LighterSounds, kLighterSounds)})
+        if (!shortList.empty()) return shortList;
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Script.h"
 #include "engine/physics/BoxCollider2D.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -38,9 +39,11 @@ public:
     std::vector<ObjectRef> Siren4_Off;
     // The scene's number; 11 starts with the lighter's light on.
     int Level_Number = 0;
-    // The character 36's two collision areas.
+    // The character 36's collision areas.
     std::vector<ComponentRef<BoxCollider2D>> Number36;
-    // Element 0 lights the lighter, element 1 puts it out.
+    static constexpr std::size_t kNumber36Areas = 2;
+    // The positions of LighterSounds.
+    enum LighterSound : std::size_t { kLightingSound, kPuttingOutSound, kLighterSounds };
     std::vector<ComponentRef<AudioSource>> LighterSounds;
     // Set in the scene; nothing plays it.
     ComponentRef<AudioSource> DiagonalPliers_SFX;

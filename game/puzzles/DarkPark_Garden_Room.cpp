@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "game/chapter_state/SceneArray.h"
+#include "game/puzzles/HeartBeat_Track.h"
 #include "game/puzzles/ImageColor.h"
 #include "game/puzzles/SceneSounds.h"
 
@@ -87,7 +89,8 @@ void DarkPark_Garden_Room::GameOver_Timeline() {
     GameOverTimeline.show();
     GameObject* character = Number36.get();
     if (!character) {
-        log().warn("game-over placing skipped: DarkPark_Garden_Room.Number36 is not set or gone");
+        log().warn(fmt::format("game-over placing skipped: DarkPark_Garden_Room.{} is not set or gone",
+                               sceneFieldName(*this, &Number36)));
         return;
     }
     // The two end face to face, the character 36 on the side it was facing.
@@ -117,21 +120,22 @@ void DarkPark_Garden_Room::HeartBeatQTE_Restart() {
 }
 
 void DarkPark_Garden_Room::HeartBeatQTE_Set_Level(int Level) {
-    if (Level < 1 || Level > 4) return;
+    if (Level < 1 || std::size_t(Level) > HeartBeat_Track::kLevels) return;
     if (FrameAnimator* track = HeartBeat_QTE.get())
-        track->setTrigger(fmt::format("Level_{}", Level));
+        track->setTrigger(HeartBeat_Track::levelTrigger(std::size_t(Level)));
     else
-        log().warn("heartbeat level not set: DarkPark_Garden_Room.HeartBeat_QTE is not set or gone");
+        log().warn(fmt::format("heartbeat level not set: DarkPark_Garden_Room.{} is not set or gone",
+                               sceneFieldName(*this, &HeartBeat_QTE)));
 }
 
 std::string DarkPark_Garden_Room::problem() const {
+    const std::string_view marks = sceneFieldName(*this, &HeartBeat_Buttons);
     for (std::size_t i = 0; i < HeartBeat_Buttons.size(); ++i) {
         GameObject* o = markObject(HeartBeat_Buttons[i]);
-        if (!o) return fmt::format("HeartBeat_Buttons[{}] refers to no mark", i);
-        if (!o->getComponent<Image>())
-            return fmt::format("HeartBeat_Buttons[{}] ({}) has no Image", i, o->path());
+        if (!o) return fmt::format("{}[{}] refers to no mark", marks, i);
+        if (!o->getComponent<Image>()) return fmt::format("{}[{}] ({}) has no Image", marks, i, o->path());
         if (!o->getComponent<BoxCollider2D>())
-            return fmt::format("HeartBeat_Buttons[{}] ({}) has no BoxCollider2D trigger area", i, o->path());
+            return fmt::format("{}[{}] ({}) has no BoxCollider2D trigger area", marks, i, o->path());
     }
     return {};
 }

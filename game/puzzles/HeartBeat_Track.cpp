@@ -2,10 +2,15 @@
 
 #include "engine/animation/FrameAnimator.h"
 #include "engine/core/Game.h"
+#include "game/chapter_state/SceneArray.h"
 
 #include <fmt/format.h>
 
 namespace umbra {
+
+std::string HeartBeat_Track::levelTrigger(std::size_t level) {
+    return fmt::format("Level_{}", level);
+}
 
 void HeartBeat_Track::start() {
     home_ = gameObject().transform().position();
@@ -14,8 +19,8 @@ void HeartBeat_Track::start() {
 void HeartBeat_Track::fixedUpdate() {
     Transform& t = gameObject().transform();
     auto* controller = gameObject().getComponent<FrameAnimator>();
-    for (std::size_t level = 1; level <= 4; ++level) {
-        const std::string trigger = fmt::format("Level_{}", level);
+    for (std::size_t level = 1; level <= kLevels; ++level) {
+        const std::string trigger = levelTrigger(level);
         if (!controller->triggered(trigger)) continue;
         controller->resetTrigger(trigger);
         t.setPosition(home_);
@@ -29,9 +34,7 @@ void HeartBeat_Track::fixedUpdate() {
 std::string HeartBeat_Track::problem() const {
     if (!gameObject().getComponent<FrameAnimator>())
         return "needs a FrameAnimator on its object for the level triggers";
-    if (Level_Speeds.size() < 4)
-        return fmt::format("Level_Speeds needs the speeds of levels 1 to 4, found {}", Level_Speeds.size());
-    return {};
+    return tooShort(*this, Level_Speeds, kLevels);
 }
 
 } // namespace umbra

@@ -4,6 +4,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,11 @@ namespace umbra {
 // track back to its start and runs it at that level's speed. Still until the first trigger.
 class HeartBeat_Track : public Script {
 public:
-    // Canvas pixels a second to the right, for levels 1 to 4.
+    static constexpr std::size_t kLevels = 4;
+    // The trigger that runs the track at `level`, 1 to kLevels.
+    static std::string levelTrigger(std::size_t level);
+
+    // Canvas pixels a second to the right, for levels 1 to kLevels.
     std::vector<float> Level_Speeds;
 
     void start() override;

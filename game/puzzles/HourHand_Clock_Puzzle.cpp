@@ -1,6 +1,7 @@
 #include "game/puzzles/HourHand_Clock_Puzzle.h"
 
 #include "engine/core/Log.h"
+#include "game/chapter_state/SceneArray.h"
 #include "game/puzzles/SceneSounds.h"
 
 #include <fmt/format.h>
@@ -27,22 +28,19 @@ void HourHand_Clock_Puzzle::Click_HourHand_Rotation(int Hour_Minute) {
         if (Hour == 12) Hour = 0;
     }
     if (Hour == 10 && Minute == 20) {
-        Clock_Hands[0].hide();
-        Clock_Hands[1].show();
+        Clock_Hands[kUnsolvedHands].hide();
+        Clock_Hands[kSolvedHands].show();
         switchOff(HourHand_Button);
         switchOff(MinuteHand_Button);
         play(Gramophone_Breaked);
         Normal_Gramophone.hide();
         Opened_Gramophone.show();
     }
-    log().debug(fmt::format("Hour : {}\nMinute : {}", Hour, Minute));
+    log().debug(fmt::format("{}\n{}", fieldLine(*this, Hour), fieldLine(*this, Minute)));
 }
 
 std::string HourHand_Clock_Puzzle::problem() const {
-    if (Clock_Hands.size() < 2)
-        return fmt::format("Clock_Hands needs the unsolved and the solved hands, found {}",
-                           Clock_Hands.size());
-    return {};
+    return tooShort(*this, Clock_Hands, kClockHands);
 }
 
 } // namespace umbra

@@ -6,6 +6,7 @@
 #include "engine/core/Script.h"
 #include "engine/ui/Widgets.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,8 @@ public:
     ObjectRef Normal_Gramophone;
     ObjectRef Opened_Gramophone;
     ComponentRef<AudioSource> Gramophone_Breaked;
-    // Element 0 is shown while the clock is unsolved, element 1 once it is solved.
+    // The positions of Clock_Hands: the hands shown while the clock is unsolved, and once it is solved.
+    enum ClockHands : std::size_t { kUnsolvedHands, kSolvedHands, kClockHands };
     std::vector<ObjectRef> Clock_Hands;
 
     // Bound to the hour button with 0 and to the minute button with 1.

@@ -1,6 +1,7 @@
 #include "game/puzzles/Server_Attack_Code.h"
 
 #include "engine/core/Log.h"
+#include "game/chapter_state/SceneArray.h"
 #include "game/puzzles/SceneSounds.h"
 
 #include <fmt/format.h>
@@ -9,7 +10,7 @@ namespace umbra {
 
 void Server_Attack_Code::Server_Attack_Button() {
     Strike_1_Button_Pushed();
-    if (Number_Of_Server_hits >= 0 && Number_Of_Server_hits <= 2) {
+    if (Number_Of_Server_hits >= 0 && std::size_t(Number_Of_Server_hits) < kHits) {
         invoke(fmt::format("Server_Hit_{}", Number_Of_Server_hits), 1);
         ++Number_Of_Server_hits;
     }
@@ -32,7 +33,8 @@ void Server_Attack_Code::After_Strike_1() {
     Strike_Button_With_Server_Code.show();
     GameObject* hero = Character.get();
     if (!hero) {
-        log().warn("hero not turned: Server_Attack_Code.Character is not set or gone");
+        log().warn(fmt::format("hero not turned: Server_Attack_Code.{} is not set or gone",
+                               sceneFieldName(*this, &Character)));
         return;
     }
     Transform& t = hero->transform();
@@ -62,7 +64,7 @@ void Server_Attack_Code::Server_Hit_1() {
 
 void Server_Attack_Code::Server_Hit_2() {
     const int ending = Number_Of_Server_hits_Need_For_Breaking;
-    if (ending < 1 || ending > 3) return;
+    if (ending < 1 || std::size_t(ending) > 1 + kTimeline2Endings) return;
     hit(2);
     if (ending == 1)
         End_Hit_Timeline.show();
@@ -74,13 +76,9 @@ void Server_Attack_Code::Server_Hit_2() {
 }
 
 std::string Server_Attack_Code::problem() const {
-    auto needs = [](const char* name, std::size_t have, std::size_t want) {
-        return have < want ? fmt::format("{} needs {} elements, found {}", name, want, have) : std::string();
-    };
-    for (std::string p : {needs("Server_Hit_Audios", Server_Hit_Audios.size(), 3),
-                          needs("Server_Hit_Sparks", Server_Hit_Sparks.size(), 3),
-                          needs("Server_Hitted", Server_Hitted.size(), 4),
-                          needs("End_Hit_Timeline2", End_Hit_Timeline2.size(), 2)})
+    for (std::string p :
+         {tooShort(*this, Server_Hit_Audios, kHits), tooShort(*this, Server_Hit_Sparks, kHits),
+          tooShort(*this, Server_Hitted, kHits + 1), tooShort(*this, End_Hit_Timeline2, kTimeline2Endings)})
         if (!p.empty()) return p;
     return {};
 }

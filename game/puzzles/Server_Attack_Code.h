@@ -5,6 +5,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Script.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,12 @@ namespace umbra {
 // the server and plays the ending chosen beforehand. Nothing of it is saved.
 class Server_Attack_Code : public Script {
 public:
+    // The hits that break the server, landed by Server_Hit_0 onwards; Server_Hitted holds one picture
+    // more (intact, then one after each hit).
+    static constexpr std::size_t kHits = 3;
+    // Endings 2 onwards, one element of End_Hit_Timeline2 each.
+    static constexpr std::size_t kTimeline2Endings = 2;
+
     // The ending: 1 plays End_Hit_Timeline, 2 and 3 the elements of End_Hit_Timeline2; any other value
     // leaves the server at its second damage.
     int Number_Of_Server_hits_Need_For_Breaking = 1;

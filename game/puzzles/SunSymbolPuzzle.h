@@ -6,6 +6,7 @@
 #include "engine/core/Script.h"
 #include "engine/ui/Widgets.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ namespace umbra {
 // the slider form, four sliders. The right arrangement shows the button that stands for the solution.
 class SunSymbolPuzzle : public Script {
 public:
+    static constexpr std::size_t kSymbols = 5;
+    static constexpr std::size_t kSliders = 4;
+
     // One animation controller a symbol, 0..4; receives the move triggers.
     std::vector<ComponentRef<FrameAnimator>> SunSymbol;
     // Each symbol's place in its cycle: 0 top, 1 middle on the way down, 2 bottom, 3 middle on the way

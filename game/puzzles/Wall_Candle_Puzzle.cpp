@@ -2,6 +2,7 @@
 
 #include "engine/core/Game.h"
 #include "engine/core/Log.h"
+#include "game/chapter_state/SceneArray.h"
 #include "game/saved_state/SavedState.h"
 
 #include <fmt/format.h>
@@ -9,11 +10,11 @@
 namespace umbra {
 
 void Wall_Candle_Puzzle::Wall_Candle_Slove(int Number_Sum) {
-    log().debug(fmt::format("Wall_Candle_Sloved : {}", Wall_Candle_Sloved));
+    log().debug(fieldLine(*this, Wall_Candle_Sloved));
     Wall_Candle_Sloved += Number_Sum;
     // Every arrival at 4 schedules the picture again; a sum that jumps over 4 does not solve it.
     if (Wall_Candle_Sloved == 4) invoke("Picture_Timeline", 3);
-    log().debug(fmt::format("Wall_Candle_Sloved : {}", Wall_Candle_Sloved));
+    log().debug(fieldLine(*this, Wall_Candle_Sloved));
 }
 
 void Wall_Candle_Puzzle::Picture_Timeline() {

@@ -106,12 +106,11 @@ TEST(CutsceneSceneFiles, MissingLinesAndTimelinesAndABackwardTimeScaleAreErrorsN
     };
     const Case cases[] = {
         {R"({"type": "Subtitels", "SubtiteleTexts": ["/T", "/T", "/T", "/T", "/T", "/T"]})",
-         "fixture.json:2: object \"/Thing\", Subtitels: SubtiteleTexts has 6 texts: give 7 (0-5 the cutscene "
-         "lines, 6 the knife line)"},
+         "fixture.json:2: object \"/Thing\", Subtitels: SubtiteleTexts needs 7 elements, has 6 (0-5 the "
+         "cutscene lines, 6 the knife line)"},
         {R"({"type": "Belor_Evry_Where", "Belor_Timelines": ["/T", "/T", "/T", "/T"]})",
-         "fixture.json:2: object \"/Thing\", Belor_Evry_Where: Belor_Timelines has 4 timelines: give at "
-         "least "
-         "5, one for each value the draw can take"},
+         "fixture.json:2: object \"/Thing\", Belor_Evry_Where: Belor_Timelines needs 5 elements, has 4, one "
+         "for each value the draw can take"},
         {R"({"type": "Slowmotion_End_Choice", "Target_Slow_Time": -0.5})",
          "fixture.json:2: object \"/Thing\", Slowmotion_End_Choice: Target_Slow_Time -0.5 is not a time "
          "scale: "

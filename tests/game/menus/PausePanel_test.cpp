@@ -201,13 +201,15 @@ TEST(PausePanel, MarksComeInThreesOrNotAtAll) {
         SceneLoader(gameRegistry()).loadText(panelScene(2, 3), "two.json", g.game);
         FAIL() << "a panel with two frame-rate marks loaded";
     } catch (const SceneError& e) {
-        EXPECT_NE(std::string(e.what()).find("Fps_Buttons has 2 marks"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("Fps_Buttons needs 3 elements, has 2"), std::string::npos)
+            << e.what();
     }
     try {
         SceneLoader(gameRegistry()).loadText(panelScene(3, 4), "four.json", g.game);
         FAIL() << "a panel with four graphics marks loaded";
     } catch (const SceneError& e) {
-        EXPECT_NE(std::string(e.what()).find("Graphic_Buttons has 4 marks"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("Graphic_Buttons needs 3 elements, has 4"), std::string::npos)
+            << e.what();
     }
 }
 

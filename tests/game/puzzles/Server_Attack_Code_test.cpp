@@ -136,7 +136,7 @@ TEST(Server_Attack_Code, TheSceneMustGiveEveryHitAndEveryEndingItsObjects) {
             "Server_Hitted": ["/A", "/A", "/A"], "End_Hit_Timeline2": ["/A", "/A"]}]}]})");
         ADD_FAILURE() << "loaded with three server pictures";
     } catch (const SceneError& e) {
-        EXPECT_NE(std::string(e.what()).find("Server_Attack_Code: Server_Hitted needs 4 elements, found 3"),
+        EXPECT_NE(std::string(e.what()).find("Server_Attack_Code: Server_Hitted needs 4 elements, has 3"),
                   std::string::npos)
             << e.what();
     }
