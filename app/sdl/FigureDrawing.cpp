@@ -226,7 +226,10 @@ void drawRiggedObject(SDL_Renderer* renderer, const GameObject& object, const Sk
     }
     const Sprite* sprite = object.getComponent<Sprite>();
     if (sprite && !sprite->enabled()) sprite = nullptr;
-    Vec2 box = sprite ? sprite->size : rig.size;
+    // Without a sprite the figure stands in the rig's box, centred on the object.
+    const Vec2 box = sprite ? sprite->size : rig.size;
+    const Vec2 lo = sprite ? sprite->lowerCorner() : Vec2{-box.x / 2, -box.y / 2};
+    const Vec2 hi = sprite ? sprite->upperCorner() : Vec2{box.x / 2, box.y / 2};
     Color tint = sprite ? sprite->color : Color{};
     Affine m = object.transform().localToWorld();
     auto world = [&](Vec2 local) {
@@ -234,14 +237,15 @@ void drawRiggedObject(SDL_Renderer* renderer, const GameObject& object, const Sk
         return view.toScreen(w.x, w.y);
     };
     // Skip a figure well off the screen (a fallen or thrown one reaches past its box).
-    SDL_FPoint centre = world({0, 0});
+    SDL_FPoint centre = world({(lo.x + hi.x) / 2, (lo.y + hi.y) / 2});
     float reach =
         std::max(box.x, box.y) * 2 * view.pixelsPerUnit() * std::abs(object.transform().lossyScale().y);
     if (centre.x < -reach || centre.x > view.width + reach || centre.y < -reach ||
         centre.y > view.height + reach)
         return;
+    // The figure stands on the middle of its box's bottom.
     float h = box.y;
-    auto toScreen = [&](Vec2 f) { return world({f.x * h, -h / 2 + f.y * h}); };
+    auto toScreen = [&](Vec2 f) { return world({(lo.x + hi.x) / 2 + f.x * h, lo.y + f.y * h}); };
     float pixels = h * view.pixelsPerUnit() * std::abs(object.transform().lossyScale().y);
     double duration =
         skeleton.clips.count(skeleton.currentClip()) ? skeleton.clips.at(skeleton.currentClip()) : 0;

@@ -69,6 +69,11 @@ bool onScreen(const Affine& m, const WorldView& view, float x0, float y0, float 
            top <= view.height + kMargin;
 }
 
+bool onScreen(const Affine& m, const WorldView& view, const Sprite& s) {
+    const Vec2 lo = s.lowerCorner(), hi = s.upperCorner();
+    return onScreen(m, view, lo.x, lo.y, hi.x, hi.y);
+}
+
 Color lookTint(ControlLook look) {
     switch (look) {
     case ControlLook::Pressed:
@@ -108,9 +113,9 @@ void copyPicture(SDL_Renderer* r, SDL_Texture* t, const SDL_FRect& box, double a
 // The screen corners of a sprite: top left, top right, bottom right, bottom left before it turns.
 std::array<SDL_FPoint, 4> spriteCorners(const GameObject& o, const Sprite& s, const WorldView& view) {
     Affine m = o.transform().localToWorld();
-    float hw = s.size.x / 2, hh = s.size.y / 2;
-    return {project(m, view, -hw, hh), project(m, view, hw, hh), project(m, view, hw, -hh),
-            project(m, view, -hw, -hh)};
+    const Vec2 lo = s.lowerCorner(), hi = s.upperCorner();
+    return {project(m, view, lo.x, hi.y), project(m, view, hi.x, hi.y), project(m, view, hi.x, lo.y),
+            project(m, view, lo.x, lo.y)};
 }
 
 // The box an upright sprite fills on the screen.
@@ -169,9 +174,8 @@ std::uint64_t drawingSignature(const GameObject& o, const WorldView& view, std::
     const Sprite* s = enabledComponent<Sprite>(o);
     const SkeletonAnimation* skeleton = enabledComponent<SkeletonAnimation>(o);
     if (!s || skeleton) return sig.add(frame).value();
-    Affine m = o.transform().localToWorld();
-    float hw = s->size.x / 2, hh = s->size.y / 2;
-    for (SDL_FPoint p : {project(m, view, -hw, hh), project(m, view, hw, -hh), project(m, view, hw, hh)})
+    const std::array<SDL_FPoint, 4> corners = spriteCorners(o, *s, view);
+    for (SDL_FPoint p : {corners[0], corners[1], corners[2]})
         sig.add(p.x).add(p.y);
     Vec3 scale = o.transform().lossyScale();
     return sig.add(s->color).add(s->picture).add(scale.x < 0).add(scale.y < 0).add(o.name()).value();
@@ -287,9 +291,7 @@ void SceneRenderer::prefetchPictures(const Game& game, const WorldView& view, fl
         } else if (const Sprite* sprite = enabledComponent<Sprite>(*o);
                    sprite && !sprite->picture.empty() && sprite->color.a > 0) {
             // What the first frame does not show is made when it comes into view.
-            const Affine m = o->transform().localToWorld();
-            const float hw = sprite->size.x / 2, hh = sprite->size.y / 2;
-            if (!onScreen(m, view, -hw, -hh, hw, hh)) continue;
+            if (!onScreen(o->transform().localToWorld(), view, *sprite)) continue;
             wanted.push_back(
                 {sprite->picture, spriteBox(spriteCorners(*o, *sprite, view)), flip, upright, o->serial()});
         }
@@ -394,8 +396,7 @@ void SceneRenderer::drawSprite(const GameObject& o, const WorldView& view, const
     const Sprite& s = *o.getComponent<Sprite>();
     if (s.color.a <= 0) return; // a clear sprite only marks a place
     Affine m = o.transform().localToWorld();
-    float hw = s.size.x / 2, hh = s.size.y / 2;
-    if (!onScreen(m, view, -hw, -hh, hw, hh)) return;
+    if (!onScreen(m, view, s)) return;
     const std::array<SDL_FPoint, 4> corners = spriteCorners(o, s, view);
     // Most of a scene stands upright: those take the renderer's rectangle paths, far cheaper than
     // triangles in the software renderer.
@@ -426,7 +427,8 @@ void SceneRenderer::drawSprite(const GameObject& o, const WorldView& view, const
         fillQuad(renderer_, corners, fill);
         outlinePolygon(renderer_, corners, toSdl(c));
     }
-    worldLabel(label, project(m, view, 0, 0), view.height);
+    const Vec2 lo = s.lowerCorner(), hi = s.upperCorner();
+    worldLabel(label, project(m, view, (lo.x + hi.x) / 2, (lo.y + hi.y) / 2), view.height);
 }
 
 bool SceneRenderer::blendPictureInto(const GameObject& o, const std::string& name, const SDL_FRect& box,

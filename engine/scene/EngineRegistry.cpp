@@ -94,8 +94,12 @@ void registerEngineComponents(Registry& r) {
         .field("value", &Slider::value_)
         .UMBRA_FIELD(onValueChanged);
     r.UMBRA_COMPONENT(EventTrigger).UMBRA_FIELD(pointerDown).UMBRA_FIELD(pointerUp);
-    r.UMBRA_COMPONENT(Sprite).UMBRA_FIELD(picture).UMBRA_FIELD(color).UMBRA_FIELD(size).UMBRA_FIELD(
-        sortingOrder);
+    r.UMBRA_COMPONENT(Sprite)
+        .UMBRA_FIELD(picture)
+        .UMBRA_FIELD(color)
+        .UMBRA_FIELD(size)
+        .UMBRA_FIELD(pivot)
+        .UMBRA_FIELD(sortingOrder);
 
     r.UMBRA_COMPONENT(SkeletonAnimation)
         .UMBRA_FIELD(startClip)

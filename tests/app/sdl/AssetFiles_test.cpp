@@ -5,6 +5,7 @@
 #include "tests/app/sdl/SdlFixture.h"
 
 #include <cmath>
+#include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -133,6 +134,73 @@ TEST(PictureFiles, AFigureShownByAChildIsDrawnOnlyWhileTheChildShows) {
     game.findPath("/Hand/Held")->setActive(true);
     game.frame(1.0 / 60);
     EXPECT_GT(test::render(game, 300, 300).count(0, 0, 300, 300, dark), 500);
+}
+
+// The pixels of a region that pass `pred`: their bounding box, empty where none does.
+template <class Pred> SDL_Rect boundsOf(const Picture& p, SDL_Rect region, Pred pred) {
+    int x0 = region.x + region.w, y0 = region.y + region.h, x1 = region.x - 1, y1 = region.y - 1;
+    for (int y = region.y; y < region.y + region.h; ++y)
+        for (int x = region.x; x < region.x + region.w; ++x)
+            if (pred(p.at(x, y))) {
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
+            }
+    return {x0, y0, std::max(0, x1 - x0 + 1), std::max(0, y1 - y0 + 1)};
+}
+
+// The pivot is the point of the sprite on its object, of a picture and of a figure standing in its
+// sprite's box alike, mirrored with the object.
+TEST(PictureFiles, PicturesAndFiguresSitOnTheirObjectsAtTheirPivot) {
+    struct Case {
+        const char* pivot;
+        float scaleX;
+        SDL_Rect picture, figure; // the boxes on a 400 x 400 screen, 100 pixels a unit
+    };
+    const Case cases[] = {
+        {"[0.5, 0.5]", 1, {50, 150, 100, 100}, {250, 100, 100, 200}},
+        {"[0.5, 0]", 1, {50, 100, 100, 100}, {250, 0, 100, 200}},
+        {"[0, 0.5]", -1, {0, 150, 100, 100}, {200, 100, 100, 200}},
+    };
+    for (const Case& c : cases) {
+        EpisodeFolder folder;
+        fs::create_directories(folder.episode / "figures");
+        std::ofstream(folder.episode / "figures/Walker.figure")
+            << R"({"kind": "person", "body": [0, 0, 0], "shade": [0, 0, 0], "rim": [0, 0, 0, 0], "clips": {}})";
+        const std::string placed = fmt::format(R"("pivot": {}}}], "scale": [{}, 1, 1]}})", c.pivot, c.scaleX);
+        const std::string scene =
+            R"({"objects": [
+            {"name": "Camera", "components": [{"type": "Camera", "orthographicSize": 2, "background": [1, 1, 1, 1]}]},
+            {"name": "Door", "position": [-1, 0, 0], "components": [{"type": "Sprite", "picture": "menu/halves", "size": [1, 1], )" +
+            placed + R"(,
+            {"name": "Walker", "position": [1, 0, 0], "components": [{"type": "SkeletonAnimation", "clips": {"idle": 1}, "startClip": "idle"},
+             {"type": "Sprite", "size": [1, 2], )" +
+            placed + "]}";
+        Store store{std::string(Store::kMemoryPath)};
+        HeadlessPlatform platform;
+        Game game{test::sdlFixtureRegistry(), store, platform, BuildList{2, folder.episode, {}}};
+        game.adopt(SceneLoader(test::sdlFixtureRegistry()).loadText(scene, "pivots.json", game));
+        game.frame(1.0 / 60);
+        Picture p = test::render(game, 400, 400);
+
+        SDL_Rect door = boundsOf(p, {0, 0, 200, 400}, [](test::Rgb x) { return x.brightness() < 700; });
+        EXPECT_NEAR(door.x, c.picture.x, 2) << c.pivot;
+        EXPECT_NEAR(door.y, c.picture.y, 2) << c.pivot;
+        EXPECT_NEAR(door.w, c.picture.w, 2) << c.pivot;
+        EXPECT_NEAR(door.h, c.picture.h, 2) << c.pivot;
+        const test::Rgb red{255, 0, 0};
+        const int quarter = door.x + door.w / 4, middle = door.y + door.h / 2;
+        EXPECT_EQ(p.at(quarter, middle).maxDifference(red) <= 2, c.scaleX > 0) << "mirrored " << c.pivot;
+
+        // The figure stands on the middle of its box's bottom (its feet a little past it) and reaches near
+        // its top.
+        SDL_Rect walker = boundsOf(p, {200, 0, 200, 400}, [](test::Rgb x) { return x.brightness() < 100; });
+        ASSERT_GT(walker.h, 0) << c.pivot;
+        EXPECT_NEAR(walker.y + walker.h, c.figure.y + c.figure.h, 8) << c.pivot;
+        EXPECT_NEAR(walker.y, c.figure.y, 12) << c.pivot;
+        EXPECT_NEAR(walker.x + walker.w / 2, c.figure.x + c.figure.w / 2, 15) << c.pivot;
+    }
 }
 
 TEST(PictureFiles, RasterSizesStepUpAndStayWithinTheLimit) {
