@@ -18,7 +18,15 @@ fs::path scenesRoot() {
 }
 
 BuildList episodeBuildList(int episode) {
-    return BuildList::load(scenesRoot() / fmt::format("episode{}", episode) / "build.json");
+    return episodeBuildList(episode, scenesRoot());
+}
+
+fs::path episodeFolder(int episode, const fs::path& root) {
+    return root / fmt::format("episode{}", episode);
+}
+
+BuildList episodeBuildList(int episode, const fs::path& root) {
+    return BuildList::load(episodeFolder(episode, root) / "build.json");
 }
 
 fs::path defaultStorePath(int episode) {

@@ -39,7 +39,7 @@ void addKeysCommand(CLI::App& app) {
     auto options = std::make_shared<KeysOptions>();
     auto* cmd = app.add_subcommand("keys", "List every key of a save store with its type and value");
     cmd->add_option("--episode", options->episode, "Only this episode's save (1 or 2)")
-        ->check(CLI::Range(1, 2));
+        ->check(CLI::Range(1, kEpisodes));
     cmd->add_option("--store", options->store, "A store file instead of the episodes' own saves")
         ->check(storeInExistingFolder());
     cmd->callback([options] {
@@ -48,7 +48,7 @@ void addKeysCommand(CLI::App& app) {
                 list(options->store, "store");
                 return;
             }
-            for (int e = 1; e <= 2; ++e)
+            for (int e = 1; e <= kEpisodes; ++e)
                 if (options->episode == 0 || options->episode == e)
                     list(defaultStorePath(e), fmt::format("episode {}", e));
         } catch (const StoreError& e) {

@@ -19,7 +19,7 @@ namespace {
 struct PictureField {
     std::string_view script, field;
 };
-constexpr std::array<PictureField, 9> kPictureFields{{
+constexpr auto kPictureFields = std::to_array<PictureField>({
     {"DarvikCharacter", "MoveHelpImage"},
     {"DarvikCharacter2", "LampButtonSprites"},
     {"DarvikCharacter2", "StonePuzzleButtonSprites"},
@@ -29,7 +29,7 @@ constexpr std::array<PictureField, 9> kPictureFields{{
     {"GameLogoMenu", "EpisodeOne_FarsiLogo"},
     {"GameLogoMenu", "Umbravale_EnglishLogo"},
     {"GameLogoMenu", "Umbravale_FarsiLogo"},
-}};
+});
 
 std::vector<std::string> pictureNames(Component& c) {
     std::vector<std::string> names;

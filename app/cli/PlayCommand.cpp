@@ -1,6 +1,7 @@
 #include "app/cli/PlayCommand.h"
 
 #include "app/cli/StoreOption.h"
+#include "game/GameFiles.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -35,7 +36,7 @@ template <class Parse> CLI::Validator checkWith(Parse parse, std::string name) {
 void addPlayCommand(CLI::App& app, decltype(FrontEnd::play) play, std::function<int()> handOver) {
     auto args = std::make_shared<PlayArgs>();
     auto* cmd = app.add_subcommand("play", "Play the game in a window (touch, mouse and keys)");
-    cmd->add_option("--episode", args->options.episode, "Episode 1 or 2")->check(CLI::Range(1, 2));
+    cmd->add_option("--episode", args->options.episode, "Episode 1 or 2")->check(CLI::Range(1, kEpisodes));
     cmd->add_option("--store", args->options.store,
                     "Save file (default: the episode's own save; :memory: keeps nothing). Episode two "
                     "on its own save takes the language flag from episode one's save; on a --store file it "

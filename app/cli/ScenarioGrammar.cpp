@@ -197,8 +197,8 @@ std::optional<NumberRange> numberRange(std::string_view placeholder) {
         return NumberRange{double(INT_MIN), kIntMax, true, "a whole number from -2147483648 to 2147483647"};
     // A million seconds is eleven days of play, far beyond any scenario, and stays countable in frames.
     if (placeholder == "SECONDS") return NumberRange{0, 1e6, false, "a number of seconds from 0 to 1000000"};
-    static constexpr std::array<std::string_view, 9> reals = {"X", "Y", "Z", "V",    "R",
-                                                              "G", "B", "A", "FLOAT"};
+    static constexpr auto reals =
+        std::to_array<std::string_view>({"X", "Y", "Z", "V", "R", "G", "B", "A", "FLOAT"});
     for (std::string_view r : reals)
         if (placeholder == r) return NumberRange{-kFloatMax, kFloatMax, false, kFloatRange};
     return std::nullopt;

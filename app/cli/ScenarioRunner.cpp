@@ -215,9 +215,7 @@ void ScenarioRunner::start(const ScenarioLine& line) {
     }
     int scene = line.args.size() == 2 ? int(line.args[1].number) : 0;
     try {
-        BuildList list =
-            scenesRoot_ ? BuildList::load(*scenesRoot_ / fmt::format("episode{}", episode) / "build.json")
-                        : episodeBuildList(episode);
+        BuildList list = scenesRoot_ ? episodeBuildList(episode, *scenesRoot_) : episodeBuildList(episode);
         held_.clear();
         linkSettings(); // a bad link setting is reported at launch, not at its button's first press
         logMark_ = log().written();

@@ -183,7 +183,7 @@ void addScenesCommand(CLI::App& app) {
         }
         if (*check) {
             std::vector<std::string> problems;
-            for (int e = 1; e <= 2; ++e) {
+            for (int e = 1; e <= kEpisodes; ++e) {
                 std::vector<std::string> found = checkEpisodeScenes(e);
                 if (found.empty()) std::cout << fmt::format("episode {}: every scene loads\n", e);
                 problems.insert(problems.end(), found.begin(), found.end());
@@ -197,7 +197,7 @@ void addScenesCommand(CLI::App& app) {
             reportCoverage();
             return;
         }
-        for (int e = 1; e <= 2; ++e) {
+        for (int e = 1; e <= kEpisodes; ++e) {
             try {
                 BuildList list = episodeBuildList(e);
                 std::cout << fmt::format("episode {} ({})\n", e, list.dir.string());

@@ -55,7 +55,7 @@ void addShotsCommand(CLI::App& app, ScenarioRunner::Shooter shooter, std::functi
     auto args = std::make_shared<ShotsArgs>();
     auto* cmd = app.add_subcommand("shots", "Draw every shipped scene a little after its start to a PNG");
     cmd->add_option("dir", args->dir, "Folder for the pictures (made if missing)")->required();
-    cmd->add_option("--episode", args->episode, "Only this episode")->check(CLI::Range(1, 2));
+    cmd->add_option("--episode", args->episode, "Only this episode")->check(CLI::Range(1, kEpisodes));
     cmd->add_option("--after", args->after, "Seconds of play before each picture")
         ->check(CLI::Range(0.0, 60.0));
     cmd->callback([args, shooter = std::move(shooter), handOver = std::move(handOver)] {
@@ -71,7 +71,7 @@ void addShotsCommand(CLI::App& app, ScenarioRunner::Shooter shooter, std::functi
             throw CLI::RuntimeError(1);
         }
         int failed = 0;
-        for (int episode = 1; episode <= 2; ++episode) {
+        for (int episode = 1; episode <= kEpisodes; ++episode) {
             if (args->episode && args->episode != episode) continue;
             int scenes = episodeBuildList(episode).size();
             for (int i = 0; i < scenes; ++i)

@@ -16,12 +16,12 @@ const std::filesystem::path kFarsiWeb = "/usr/share/fonts/truetype/farsiweb";
 
 // Debian's fonts-dejavu-core and fonts-farsiweb. Bangers is a bold comic display face and Koodak a
 // round Persian face: the nearest in those packages are the bold condensed DejaVu and Homa.
-const std::array<FontFace, 4> kFaces = {{
+const auto kFaces = std::to_array<FontFace>({
     {"", kDejaVu / "DejaVuSans.ttf", kFarsiWeb / "nazli.ttf"},
     {"Bangers", kDejaVu / "DejaVuSansCondensed-Bold.ttf", kFarsiWeb / "titr.ttf"},
     {"Koodak", kDejaVu / "DejaVuSans.ttf", kFarsiWeb / "homa.ttf"},
     {"Titr", kDejaVu / "DejaVuSans-Bold.ttf", kFarsiWeb / "titr.ttf"},
-}};
+});
 
 void warnUnknown(std::string_view name) {
     static std::mutex mutex;

@@ -447,8 +447,8 @@ void SceneRenderer::drawFigure(const GameObject& o, const WorldView& view, const
     Affine m = o.transform().localToWorld();
     if (!onScreen(m, view, -0.62f, -1.0f, 0.62f, 1.3f)) return;
     const SDL_Color body{96, 140, 190, 235}, head{222, 200, 170, 245}, nose{250, 120, 60, 255};
-    std::array<SDL_FPoint, 4> torso = {project(m, view, -0.35f, 0.5f), project(m, view, 0.35f, 0.5f),
-                                       project(m, view, 0.35f, -1.0f), project(m, view, -0.35f, -1.0f)};
+    const std::array torso{project(m, view, -0.35f, 0.5f), project(m, view, 0.35f, 0.5f),
+                           project(m, view, 0.35f, -1.0f), project(m, view, -0.35f, -1.0f)};
     if (o.transform().rotation() == 0)
         fillRect(renderer_,
                  {std::min(torso[0].x, torso[2].x), std::min(torso[0].y, torso[2].y),
@@ -462,8 +462,8 @@ void SceneRenderer::drawFigure(const GameObject& o, const WorldView& view, const
         ring[i] = project(m, view, 0.3f * std::cos(a), 0.72f + 0.28f * std::sin(a));
     }
     fillPolygon(renderer_, ring, head);
-    std::array<SDL_FPoint, 3> pointer = {project(m, view, 0.22f, 0.86f), project(m, view, 0.62f, 0.72f),
-                                         project(m, view, 0.22f, 0.58f)};
+    const std::array pointer{project(m, view, 0.22f, 0.86f), project(m, view, 0.62f, 0.72f),
+                             project(m, view, 0.22f, 0.58f)};
     fillPolygon(renderer_, pointer, nose);
     worldLabel(label, project(m, view, 0, 1.25f), view.height);
 }

@@ -6,8 +6,8 @@ namespace umbra::synth {
 
 namespace {
 // Line lengths in samples at 44.1 kHz: mutually prime-ish so that their echoes do not pile up.
-constexpr std::array<int, 8> kCombs{1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617};
-constexpr std::array<int, 4> kAllpasses{556, 441, 341, 225};
+constexpr std::array kCombs{1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617};
+constexpr std::array kAllpasses{556, 441, 341, 225};
 constexpr int kSpread = 23;
 } // namespace
 

@@ -213,7 +213,7 @@ bool existsNoFollow(const std::filesystem::path& p) {
     return std::filesystem::exists(std::filesystem::symlink_status(p, ec));
 }
 
-constexpr std::array<std::string_view, 3> kCompanions = {"-wal", "-shm", "-journal"};
+constexpr auto kCompanions = std::to_array<std::string_view>({"-wal", "-shm", "-journal"});
 
 // rename() that fails with EEXIST instead of replacing `to`.
 int renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {

@@ -20,7 +20,7 @@ struct FoundObject {
 };
 
 // By object code, the argument of FoundObjects_Save. The rest-room key shares the fence key's picture.
-constexpr std::array<FoundObject, 11> kObjects{{
+constexpr auto kObjects = std::to_array<FoundObject>({
     {"WaterWellHandle", std::nullopt, 0},
     {"Lighter", keys::LighterFounded, 1},
     {"FenceKey", keys::FenceKeyFounded, 2},
@@ -32,7 +32,7 @@ constexpr std::array<FoundObject, 11> kObjects{{
     {"CardRank2", keys::CardRank2Founded, 7},
     {"CardRank3", keys::CardRank3Founded, 8},
     {"FloppyDisk", keys::FloppyDiskFounded, 9},
-}};
+});
 
 constexpr int kFloppyDisk = 10;
 constexpr int kFloppyDiskSlot = 3;
@@ -46,25 +46,25 @@ struct Redrawn {
 
 // The names each slot redraws every frame. A slot holding a name its row lacks keeps the picture it was
 // given when the object was stored.
-constexpr std::array<Redrawn, 8> kSlot0Redrawn{{{"WaterWellHandle", 0},
-                                                {"Lighter", 1},
-                                                {"FenceKey", 2},
-                                                {"TriangleSymbol", 3},
-                                                {"RestRoomKey", 2},
-                                                {"Crowbar", 6},
-                                                {"CardRank2", 7},
-                                                {"CardRank3", 8}}};
-constexpr std::array<Redrawn, 10> kSlot1Redrawn{{{"WaterWellHandle", 0},
-                                                 {"Lighter", 1},
-                                                 {"FenceKey", 2},
-                                                 {"TriangleSymbol", 3},
-                                                 {"RestRoomKey", 2},
-                                                 {"Crowbar", 6},
-                                                 {"CardRank2", 7},
-                                                 {"CardRank3", 8},
-                                                 {"CircleSymbol", 4},
-                                                 {"SquareSymbol", 5}}};
-constexpr std::array<Redrawn, 1> kSlot3Redrawn{{{"FloppyDisk", 9}}};
+constexpr auto kSlot0Redrawn = std::to_array<Redrawn>({{"WaterWellHandle", 0},
+                                                       {"Lighter", 1},
+                                                       {"FenceKey", 2},
+                                                       {"TriangleSymbol", 3},
+                                                       {"RestRoomKey", 2},
+                                                       {"Crowbar", 6},
+                                                       {"CardRank2", 7},
+                                                       {"CardRank3", 8}});
+constexpr auto kSlot1Redrawn = std::to_array<Redrawn>({{"WaterWellHandle", 0},
+                                                       {"Lighter", 1},
+                                                       {"FenceKey", 2},
+                                                       {"TriangleSymbol", 3},
+                                                       {"RestRoomKey", 2},
+                                                       {"Crowbar", 6},
+                                                       {"CardRank2", 7},
+                                                       {"CardRank3", 8},
+                                                       {"CircleSymbol", 4},
+                                                       {"SquareSymbol", 5}});
+constexpr auto kSlot3Redrawn = std::to_array<Redrawn>({{"FloppyDisk", 9}});
 
 // The panel's objects that a use at its place shows and hides, first to last of each array.
 struct Span {

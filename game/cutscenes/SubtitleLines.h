@@ -15,7 +15,7 @@ struct Line {
 
 // The first cutscene: Darvik's monologue. Its last sentence takes two steps of the timeline; in Farsi
 // it is split over them, in English it stands whole in both.
-inline constexpr std::array<Line, 6> kTimeline1{{
+inline constexpr auto kTimeline1 = std::to_array<Line>({
     {"     Darvik : Time passes", "     دارویک : زمان می‌گذرد"},
     {"     Darvik: Our past mistakes are forgotten",
      "     دارویک : اشتباه‌های گذشته‌مان فراموش می‌شوند"},
@@ -25,15 +25,15 @@ inline constexpr std::array<Line, 6> kTimeline1{{
     {"     Darvik : And this time they will not let us go", "     دارویک : و این بار"},
     {"     Darvik : And this time they will not let us go",
      "     دارویک : دیگر رهایمان نمی‌کنند"},
-}};
+});
 
 // The second cutscene: a fright. English describes the voice where Farsi writes out the cry.
-inline constexpr std::array<Line, 4> kTimeline2{{
+inline constexpr auto kTimeline2 = std::to_array<Line>({
     {"     (voice of fear and apprehension) ", "     دارویک : آآآآآه"},
     {"     Darvik : No", "     دارویک : نه"},
     {"     (voice of fear and apprehension)", "     دارویک : آآآآآآآآه"},
     {"     Darvik : Noooooo ... ", "     دارویک : نــــــه ..."},
-}};
+});
 
 // The knife in the stone, shown when the player touches it.
 inline constexpr Line kKnifeFirst{"Darvik : There is a knife in the stone", "دارویک : یک چاقو توی سنگ است"};

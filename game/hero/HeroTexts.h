@@ -13,22 +13,22 @@ struct Line {
 };
 
 // Level one, stage "CutScene1_3": the first meeting with Belor.
-inline constexpr std::array<Line, 5> kFirstMeeting{{
+inline constexpr auto kFirstMeeting = std::to_array<Line>({
     {"     Darvik : Belor ", "     دارویک : بلور "},
     {"     Darvik : what are you doing here ? ", "     دارویک : اینجا چیکار میکنی ؟ "},
     {"     Darvik : Take care of our sister ", "     دارویک : مراقب خواهرمون باش "},
     {"     Darvik : Why are you here ? ", "     دارویک : چرا اینجایی ؟ "},
     {"     Darvik : Belor ", "     دارویک : بلور "},
-}};
+});
 
 // Level one, stage "CutScene1_4": calling him a second time.
-inline constexpr std::array<Line, 5> kSecondCall{{
+inline constexpr auto kSecondCall = std::to_array<Line>({
     {"     Darvik : Belor ", "     دارویک : بلور "},
     {"     Darvik : I'm talking to you ", "     دارویک : با تو هستم "},
     {"     Darvik : Belor ", "     دارویک : بلور "},
     {"     Darvik : Belor ", "     دارویک : بلور "},
     {"     Darvik : I'm talking to you ", "     دارویک : با تو هستم "},
-}};
+});
 
 inline constexpr Line kDrownedInSwamp{" Cause of death: drowning in the swamp",
                                       "علت مرگ : غرق شدن در باتلاق"};

@@ -22,7 +22,7 @@ constexpr double kSplashDelay = 3;
 constexpr double kPlayLevelDelay = 2;
 constexpr double kRateDelay = 0.1;
 // Menu starts that ask for a rating; 20 and every start after 25 do not.
-constexpr std::array<int, 4> kRatePromptStarts = {5, 10, 15, 25};
+constexpr std::array kRatePromptStarts{5, 10, 15, 25};
 
 } // namespace
 

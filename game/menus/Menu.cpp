@@ -15,7 +15,7 @@ namespace umbra {
 namespace {
 
 // The first scene of chapters one to five, by build index.
-constexpr std::array<int, 5> kChapterFirstScene = {3, 9, 14, 27, 38};
+constexpr std::array kChapterFirstScene{3, 9, 14, 27, 38};
 // Chapter four's choice is the one that brings scenes 20, 22 and 23 up finished.
 constexpr int kChapterFour = 4;
 constexpr double kLoadingDelay = 2.4;

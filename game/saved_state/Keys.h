@@ -28,15 +28,14 @@ struct StringKey {
 #include "game/saved_state/KeyList.inc"
 #undef UMBRA_KEY
 
-inline constexpr std::array<StringKey, 4> ButtonStatusSlots{ButtonStatus0, ButtonStatus1, ButtonStatus2,
-                                                            ButtonStatus3};
+inline constexpr std::array ButtonStatusSlots{ButtonStatus0, ButtonStatus1, ButtonStatus2, ButtonStatus3};
 
 // The key of hand print n (1-5). Any other number has no key: the caller then writes no print key,
 // so a stray number can never create a key outside the save format.
 constexpr std::optional<IntKey> handPrintFound(int n) {
-    constexpr std::array<IntKey, 5> prints{Hand_Print_1_Found, Hand_Print_2_Found, Hand_Print_3_Found,
-                                           Hand_Print_4_Found, Hand_Print_5_Found};
-    if (n < 1 || n > 5) return std::nullopt;
+    constexpr std::array prints{Hand_Print_1_Found, Hand_Print_2_Found, Hand_Print_3_Found,
+                                Hand_Print_4_Found, Hand_Print_5_Found};
+    if (n < 1 || std::size_t(n) > prints.size()) return std::nullopt;
     return prints[static_cast<std::size_t>(n - 1)];
 }
 

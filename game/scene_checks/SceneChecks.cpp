@@ -24,7 +24,7 @@ namespace {
 // Tags an area may carry though no script of its scene compares them. "Untagged" is no tag at all.
 // "Player" is the hero's own body, a trigger area in every scene he walks in; only the scripts that
 // carry or feel him (platforms, the warning tape) compare it, and most scenes have none of them.
-constexpr std::array<std::string_view, 2> kAnsweredAnyway{"Untagged", trigger_tags::Player};
+constexpr auto kAnsweredAnyway = std::to_array<std::string_view>({"Untagged", trigger_tags::Player});
 
 void checkTriggerTags(const std::vector<std::shared_ptr<GameObject>>& objects, SceneProblems& problems) {
     std::set<std::string, std::less<>> published(kAnsweredAnyway.begin(), kAnsweredAnyway.end());

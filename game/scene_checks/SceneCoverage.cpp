@@ -8,6 +8,7 @@
 #include "engine/scene/BuildList.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/store/Store.h"
+#include "game/GameFiles.h"
 #include "game/cutscenes/Subtitels.h"
 #include "game/language/TextTables.h"
 #include "game/scene_checks/SceneChecks.h"
@@ -24,8 +25,7 @@ namespace {
 using json = nlohmann::json;
 namespace fs = std::filesystem;
 
-constexpr std::array<std::string_view, 2> kEpisodes{"episode1", "episode2"};
-constexpr std::array<std::string_view, 2> kPanelFolders{"puzzles", "prefabs"};
+constexpr auto kPanelFolders = std::to_array<std::string_view>({"puzzles", "prefabs"});
 
 // The text tables of the scripts that convert a scene's texts, by class and, for the hero of levels
 // three to five, by the level it plays.
@@ -36,14 +36,14 @@ struct TableUse {
     const TextTable& (*table)();
 };
 
-constexpr std::array<TableUse, 6> kTableUses{{
+constexpr auto kTableUses = std::to_array<TableUse>({
     {"GameLogoMenu", -1, "GameLogoMenu", gameLogoMenuTable},
     {"DarvikCharacter", -1, "DarvikCharacter", darvikCharacterTable},
     {"DarvikCharacter_Level2", -1, "DarvikCharacter_Level2", darvikCharacterLevel2Table},
     {"DarvikCharacter2", 3, "level3", level3Table},
     {"DarvikCharacter2", 4, "level4", level4Table},
     {"DarvikCharacter2", 5, "level5", level5Table},
-}};
+});
 
 constexpr std::string_view kTexts = "TextsInScene";
 constexpr std::string_view kSubtitles = "SubtiteleTexts";
@@ -105,9 +105,9 @@ std::set<CoveragePiece> allPieces(const Registry& registry, const fs::path& scen
         for (const std::string& tag : info.tags)
             all.insert({"tag", info.name + "/" + tag});
     }
-    for (std::string_view episode : kEpisodes)
+    for (int episode = 1; episode <= kEpisodes; ++episode)
         for (std::string_view folder : kPanelFolders) {
-            fs::path dir = scenesRoot / episode / folder;
+            fs::path dir = episodeFolder(episode, scenesRoot) / folder;
             if (!fs::is_directory(dir)) continue;
             for (const auto& f : fs::directory_iterator(dir))
                 if (f.path().extension() == ".json")
@@ -223,8 +223,8 @@ std::vector<std::string> checkSceneCoverage(const Registry& registry, const fs::
     // Each episode's scenes load into a game of their own, as they play; the objects go first.
     std::vector<std::unique_ptr<Game>> games;
     std::vector<ShippedScene> scenes;
-    for (int episode = 1; episode <= 2; ++episode) {
-        BuildList list = BuildList::load(scenesRoot / kEpisodes[std::size_t(episode - 1)] / "build.json");
+    for (int episode = 1; episode <= kEpisodes; ++episode) {
+        BuildList list = episodeBuildList(episode, scenesRoot);
         Game& game = *games.emplace_back(std::make_unique<Game>(registry, store, platform, list));
         for (int i = 0; i < list.size(); ++i) {
             fs::path file = *list.scenePath(i);
