@@ -16,6 +16,7 @@
 #include "engine/ui/Widgets.h"
 
 #include <fmt/format.h>
+#include <iterator>
 
 namespace umbra {
 
@@ -233,7 +234,7 @@ void ScenarioRunner::expectColor(const ScenarioLine& line) {
         fail(fmt::format("{} has no image, sprite or text", o.path()));
     const float found[] = {c.r, c.g, c.b, c.a};
     bool ok = true;
-    for (std::size_t i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < std::size(found); ++i)
         ok = ok && sameFloat(found[i], line.args[i + 1].number);
     if (!ok)
         fail(fmt::format("expected {} coloured {} {} {} {}, found {} {} {} {}", o.path(), line.args[1].text,

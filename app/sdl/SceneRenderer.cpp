@@ -556,9 +556,10 @@ void SceneRenderer::drawElement(const GameObject& o, const CanvasMapping& mappin
             SDL_FPoint centre{rect.x + rect.w / 2, rect.y + rect.h / 2};
             double a = angle * 3.14159265358979 / 180;
             float cs = float(std::cos(a)), sn = float(std::sin(a));
-            std::array<SDL_FPoint, 4> q;
-            const float hx[4] = {-1, 1, 1, -1}, hy[4] = {-1, -1, 1, 1};
-            for (std::size_t i = 0; i < 4; ++i) {
+            // The corners in the order fillQuad takes them.
+            constexpr std::array hx{-1.0f, 1.0f, 1.0f, -1.0f}, hy{-1.0f, -1.0f, 1.0f, 1.0f};
+            std::array<SDL_FPoint, hx.size()> q;
+            for (std::size_t i = 0; i < q.size(); ++i) {
                 float x = hx[i] * rect.w / 2, y = hy[i] * rect.h / 2;
                 q[i] = {centre.x + x * cs - y * sn, centre.y + x * sn + y * cs};
             }

@@ -1,6 +1,7 @@
 #include "app/sdl/Shapes.h"
 
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <vector>
 
@@ -30,10 +31,10 @@ void fillQuad(SDL_Renderer* r, const std::array<SDL_FPoint, 4>& corners, SDL_Col
 }
 
 void texturedQuad(SDL_Renderer* r, SDL_Texture* t, const std::array<SDL_FPoint, 4>& c, SDL_Color tint) {
-    const SDL_Vertex v[4] = {
+    const SDL_Vertex v[] = {
         {c[0], tint, {0, 0}}, {c[1], tint, {1, 0}}, {c[2], tint, {1, 1}}, {c[3], tint, {0, 1}}};
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(r, t, v, 4, indices, 6);
+    const int indices[] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(r, t, v, int(std::size(v)), indices, int(std::size(indices)));
 }
 
 void outlinePolygon(SDL_Renderer* r, std::span<const SDL_FPoint> points, SDL_Color color) {

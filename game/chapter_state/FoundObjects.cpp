@@ -206,7 +206,7 @@ void FoundObjects::FoundObjects_Save(int Object_Code) {
         return;
     }
     // With all four slots taken the object is dropped from the panel; its flag stays written.
-    for (int slot = 0; slot < 4; ++slot) {
+    for (int slot = 0; slot < int(keys::ButtonStatusSlots.size()); ++slot) {
         if (save.get(slotKey(slot)) != kEmptySlot) continue;
         setSlotPicture(slot, object.picture);
         save.set(slotKey(slot), object.name);

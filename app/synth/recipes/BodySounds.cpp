@@ -1,6 +1,8 @@
 #include "app/synth/recipes/Kit.h"
 #include "app/synth/recipes/Recipes.h"
 
+#include <cstddef>
+#include <iterator>
 #include <utility>
 
 namespace umbra::synth {
@@ -82,9 +84,10 @@ void heartbeat(Canvas& c) {
 
 // A human scream made of a buzzing source through the vowel's resonances, rising and breaking.
 void scream(Canvas& c) {
-    const double formants[3] = {800, 1250, 2600};
-    const float gains[3] = {1, 0.6f, 0.3f};
-    for (int i = 0; i < 3; ++i)
+    const double formants[] = {800, 1250, 2600};
+    const float gains[] = {1, 0.6f, 0.3f};
+    static_assert(std::size(gains) == std::size(formants));
+    for (std::size_t i = 0; i < std::size(formants); ++i)
         c.add({.shape = Shape::Saw,
                .at = 0,
                .length = 1.7,

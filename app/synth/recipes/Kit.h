@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <initializer_list>
+#include <iterator>
 
 // Instruments the recipes share: each adds a few voices to a canvas.
 namespace umbra::synth::kit {
@@ -56,7 +58,8 @@ inline void drone(Canvas& c, int note, float gain, double breathHz = 0.1) {
 inline void bell(Canvas& c, double at, double midi, float gain, double decay = 1.2, float pan = 0) {
     constexpr double kRatios[] = {1, 2.01, 2.76, 5.4};
     constexpr float kGains[] = {1, 0.45f, 0.3f, 0.12f};
-    for (int i = 0; i < 4; ++i)
+    static_assert(std::size(kGains) == std::size(kRatios));
+    for (std::size_t i = 0; i < std::size(kRatios); ++i)
         c.add({.shape = Shape::Sine,
                .at = at,
                .length = decay * 4,
@@ -151,7 +154,7 @@ inline void tick(Canvas& c, double at, double bright, float gain) {
 // A struck hard object ringing: inharmonic partials from a base pitch (metal, ceramic, glass).
 inline void ring(Canvas& c, double at, double base, float gain, double decay, float pan = 0) {
     constexpr double kRatios[] = {1, 2.32, 4.25, 6.63};
-    for (int i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < std::size(kRatios); ++i)
         c.add({.shape = Shape::Sine,
                .at = at,
                .length = decay * 5,

@@ -1,6 +1,9 @@
 #include "app/synth/recipes/Kit.h"
 #include "app/synth/recipes/Recipes.h"
 
+#include <cstddef>
+#include <iterator>
+
 namespace umbra::synth {
 
 using namespace kit;
@@ -10,26 +13,27 @@ namespace {
 // Episode one's menu: a music box over a slow A minor turn (Am, F, Dm, E), a second a note.
 void menuMusic(Canvas& c) {
     drone(c, 33, 0.12f, 1.0 / 16);
-    const int chords[4][3] = {{57, 60, 64}, {53, 57, 60}, {50, 53, 57}, {52, 56, 59}};
-    const int tune[16] = {81, 76, 72, 76, 77, 72, 69, 72, 74, 69, 65, 69, 76, 71, 68, 71};
-    for (int i = 0; i < 4; ++i)
+    const int chords[][3] = {{57, 60, 64}, {53, 57, 60}, {50, 53, 57}, {52, 56, 59}};
+    const int tune[] = {81, 76, 72, 76, 77, 72, 69, 72, 74, 69, 65, 69, 76, 71, 68, 71};
+    for (std::size_t i = 0; i < std::size(chords); ++i)
         pad(c, i * 4.0, 4.6, {chords[i][0], chords[i][1], chords[i][2]}, 0.05f, 700);
-    for (int i = 0; i < 16; ++i)
+    for (std::size_t i = 0; i < std::size(tune); ++i)
         bell(c, i + 0.02, tune[i], i % 4 == 0 ? 0.16f : 0.1f, 1.4, i % 2 ? 0.3f : -0.3f);
 }
 
 // Episode two's theme: D minor falling to its dominant (Dm, Bb, Gm, A), a plucked ostinato under
 // a slow bell line.
 void mainTheme(Canvas& c) {
-    const int chords[4][3] = {{50, 53, 57}, {46, 50, 53}, {43, 46, 50}, {45, 49, 52}};
-    const int bass[4] = {38, 34, 31, 33};
-    const int line[8] = {74, 77, 76, 70, 69, 67, 73, 69};
-    for (int i = 0; i < 4; ++i) {
+    const int chords[][3] = {{50, 53, 57}, {46, 50, 53}, {43, 46, 50}, {45, 49, 52}};
+    const int bass[] = {38, 34, 31, 33};
+    static_assert(std::size(bass) == std::size(chords));
+    const int line[] = {74, 77, 76, 70, 69, 67, 73, 69};
+    for (std::size_t i = 0; i < std::size(chords); ++i) {
         pad(c, i * 6.0, 6.8, {chords[i][0], chords[i][1], chords[i][2]}, 0.05f, 800);
         for (int b = 0; b < 4; ++b)
             pluck(c, i * 6.0 + b * 1.5, bass[i], b == 0 ? 0.3f : 0.18f, 0.5);
     }
-    for (int i = 0; i < 8; ++i)
+    for (std::size_t i = 0; i < std::size(line); ++i)
         bell(c, i * 3.0 + 0.75, line[i], 0.12f, 1.8);
 }
 
@@ -40,9 +44,10 @@ void mountainMusic(Canvas& c) {
     bed(c, Pass::Band, 700, 0.05f, 0.1, 0.7, 0.6);
     pad(c, 0, 10.5, {50, 57, 62}, 0.04f, 600);
     pad(c, 10, 10.5, {46, 53, 62}, 0.04f, 600);
-    const int scale[5] = {74, 77, 79, 81, 84};
+    const int scale[] = {74, 77, 79, 81, 84};
     for (double t = 0.5; t < c.seconds() - 0.5; t += c.random(1.6, 3.2))
-        bell(c, t, scale[int(c.random(0, 4.99))], 0.1f, 2.0, float(c.random(-0.6, 0.6)));
+        bell(c, t, scale[int(c.random(0, double(std::size(scale)) - 0.01))], 0.1f, 2.0,
+             float(c.random(-0.6, 0.6)));
 }
 
 // The dark park: a tritone that never resolves, an out-of-tune music box, a distant slow pulse.
@@ -65,10 +70,10 @@ void creepyMusic(Canvas& c) {
            .pan = 0.5f,
            .pulseHz = 0.1875,
            .pulse = 0.9});
-    const double box[6] = {84.3, 79.2, 80.3, 75.4, 78.3, 72.2};
+    const double box[] = {84.3, 79.2, 80.3, 75.4, 78.3, 72.2};
     double t = 0.7;
-    for (int i = 0; t < c.seconds() - 0.5; ++i, t += c.random(1.2, 2.6))
-        bell(c, t, box[i % 6], 0.08f, 1.0, float(c.random(-0.7, 0.7)));
+    for (std::size_t i = 0; t < c.seconds() - 0.5; ++i, t += c.random(1.2, 2.6))
+        bell(c, t, box[i % std::size(box)], 0.08f, 1.0, float(c.random(-0.7, 0.7)));
     for (double beat = 0; beat < c.seconds(); beat += 2)
         thump(c, beat, 70, 40, 0.25f, 0.12);
 }
@@ -93,12 +98,13 @@ void zorevVideoMusic(Canvas& c) {
 // Episode two's chapter menu: felt-piano chords in E minor (Em, C, Am, B) under a breath of strings,
 // one high note left hanging over each.
 void chapterMenuMusic(Canvas& c) {
-    const int chords[4][3] = {{40, 47, 55}, {36, 43, 52}, {33, 45, 48}, {35, 42, 51}};
-    const int top[4] = {79, 76, 76, 78};
-    for (int i = 0; i < 4; ++i) {
+    const int chords[][3] = {{40, 47, 55}, {36, 43, 52}, {33, 45, 48}, {35, 42, 51}};
+    const int top[] = {79, 76, 76, 78};
+    static_assert(std::size(top) == std::size(chords));
+    for (std::size_t i = 0; i < std::size(chords); ++i) {
         double at = i * 5.0;
         pad(c, at, 5.6, {chords[i][0] + 12, chords[i][2]}, 0.035f, 600);
-        for (int n = 0; n < 3; ++n)
+        for (std::size_t n = 0; n < std::size(chords[i]); ++n)
             pluck(c, at + n * 0.12, chords[i][n], 0.18f, 0.9);
         bell(c, at + 2.5, top[i], 0.08f, 2.2, i % 2 ? 0.4f : -0.4f);
     }
@@ -115,15 +121,16 @@ void creepyLoading(Canvas& c) {
 // The last scene at dawn, and the credits: E minor finding G major (Em, C, G, D), slow and still
 // uneasy, a bell line that comes to rest.
 void endingMusic(Canvas& c) {
-    const int chords[4][3] = {{52, 55, 59}, {48, 52, 55}, {43, 50, 55}, {50, 54, 57}};
-    const int bass[4] = {28, 36, 31, 38};
-    const int line[8] = {76, 74, 71, 72, 74, 71, 67, 69};
-    for (int i = 0; i < 4; ++i) {
+    const int chords[][3] = {{52, 55, 59}, {48, 52, 55}, {43, 50, 55}, {50, 54, 57}};
+    const int bass[] = {28, 36, 31, 38};
+    static_assert(std::size(bass) == std::size(chords));
+    const int line[] = {76, 74, 71, 72, 74, 71, 67, 69};
+    for (std::size_t i = 0; i < std::size(chords); ++i) {
         pad(c, i * 6.0, 6.8, {chords[i][0], chords[i][1], chords[i][2]}, 0.045f, 1000);
         pluck(c, i * 6.0, bass[i], 0.25f, 1.2);
         pluck(c, i * 6.0 + 3, bass[i] + 7, 0.12f, 1.0);
     }
-    for (int i = 0; i < 8; ++i)
+    for (std::size_t i = 0; i < std::size(line); ++i)
         bell(c, i * 3.0 + 1.5, line[i], 0.11f, 2.0, i % 2 ? 0.25f : -0.25f);
 }
 
@@ -132,8 +139,8 @@ void gameOverMusic(Canvas& c) {
     thump(c, 0, 90, 30, 0.6f, 0.4);
     hiss(c, 0, 1.5, Pass::Low, 300, 0.2f, 0.005, 0.3);
     pad(c, 0.1, 5.5, {45, 48, 52}, 0.06f, 700);
-    const int line[5] = {69, 67, 65, 64, 57};
-    for (int i = 0; i < 5; ++i)
+    const int line[] = {69, 67, 65, 64, 57};
+    for (std::size_t i = 0; i < std::size(line); ++i)
         bell(c, 0.4 + i * 0.7, line[i], 0.16f, 1.6);
 }
 
