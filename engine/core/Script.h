@@ -6,6 +6,7 @@
 #include "engine/time/Routine.h"
 
 #include <string_view>
+#include <type_traits>
 
 namespace umbra {
 
@@ -54,5 +55,16 @@ private:
     bool awoken_ = false;
     bool started_ = false;
 };
+
+// A delayed call by the method's own name: UMBRA_INVOKE(GameOver, 2.5) in a script's methods,
+// UMBRA_INVOKE_ON(hero, GameOver, 2.5) on another script; UMBRA_NAME_OF(GameOver) is the name alone.
+// A misspelt or removed method does not compile, where a name in quotes would only log an error when
+// the call comes due.
+#define UMBRA_MEMBER_NAME_(Class, member)                                                                    \
+    ((void)&std::remove_cvref_t<Class>::member, std::string_view(#member))
+#define UMBRA_NAME_OF(member) UMBRA_MEMBER_NAME_(decltype(*this), member)
+#define UMBRA_INVOKE(method, seconds) invoke(UMBRA_NAME_OF(method), seconds)
+#define UMBRA_INVOKE_ON(script, method, seconds)                                                             \
+    (script).invoke(UMBRA_MEMBER_NAME_(decltype(script), method), seconds)
 
 } // namespace umbra

@@ -5,7 +5,7 @@
 namespace umbra {
 
 void FoundObjectsAnimation_Destroy::start() {
-    invoke("Destroy_Object", 5);
+    UMBRA_INVOKE(Destroy_Object, 5);
 }
 
 void FoundObjectsAnimation_Destroy::Destroy_Object() {

@@ -16,7 +16,7 @@ void Game_Target_Text::start() {
     log().debug(fmt::format("{} : {}", keys::Target_Help.name, Target_Text_String));
     if (Text* text = Target_Text.get())
         log().debug(fmt::format("{} : {}", sceneFieldName(*this, &Target_Text), text->text));
-    invoke("DisActive_Object", 4);
+    UMBRA_INVOKE(DisActive_Object, 4);
 }
 
 void Game_Target_Text::DisActive_Object() {

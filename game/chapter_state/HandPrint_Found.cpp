@@ -31,10 +31,10 @@ void HandPrint_Found::Hand_Print_Save(int Hand_Print_Number) {
     }
     log().debug(fmt::format("{} : {}", keys::All_Hands_Print_Found.name, count));
     if (count == kAllPrints) {
-        invoke("HandPrint_Canvas_Show", 1.4);
+        UMBRA_INVOKE(HandPrint_Canvas_Show, 1.4);
         save.set(keys::All_Hand_Print_Found, 1);
     }
-    invoke("HandPrint_Animation_Show", 1.4);
+    UMBRA_INVOKE(HandPrint_Animation_Show, 1.4);
 }
 
 // The fifth print shows the all-found canvas in place of the animation.

@@ -155,7 +155,7 @@ SceneRules& SceneRules::afterActionEnable(int target, double seconds) {
         return *this;
     }
     restoration_->After_Action_Target = target;
-    restoration_->invoke("After_Action_Enable", seconds);
+    UMBRA_INVOKE_ON(*restoration_, After_Action_Enable, seconds);
     return *this;
 }
 

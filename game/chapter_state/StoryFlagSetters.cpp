@@ -29,7 +29,7 @@ void SavedState_Of_Levels::HandelFounded_Set() {
     save.set(keys::Target_Help, wellHint());
     showObjectiveHint(FoundObject_Code, wellHint());
     After_Action_Target = 6;
-    invoke("After_Action_Enable", 3);
+    UMBRA_INVOKE(After_Action_Enable, 3);
 }
 
 void SavedState_Of_Levels::LighterFounded_Set() {
@@ -43,7 +43,7 @@ void SavedState_Of_Levels::FenceKeyFounded_Set() {
 // Writes no key: A7 comes back after a reload only through the scene's own rows.
 void SavedState_Of_Levels::CircleSymbol_Founded_Set() {
     After_Action_Target = 7;
-    invoke("After_Action_Enable", 3);
+    UMBRA_INVOKE(After_Action_Enable, 3);
 }
 
 void SavedState_Of_Levels::CameraRoomDoor_Enable() {

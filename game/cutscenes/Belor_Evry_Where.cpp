@@ -16,29 +16,29 @@ std::string Belor_Evry_Where::problem(const Belor_Evry_Where& belor) {
 
 void Belor_Evry_Where::start() {
     hideAll();
-    invoke("Random_Belor_Timeline", 0.1);
+    UMBRA_INVOKE(Random_Belor_Timeline, 0.1);
 }
 
 void Belor_Evry_Where::Random_Belor_Timeline() {
-    appear("Random_Belor_Timeline", "Random_Belor_Timeline_0");
+    appear(UMBRA_NAME_OF(Random_Belor_Timeline), UMBRA_NAME_OF(Random_Belor_Timeline_0));
 }
 void Belor_Evry_Where::Random_Belor_Timeline_0() {
-    appear("Random_Belor_Timeline_0", "Random_Belor_Timeline_1");
+    appear(UMBRA_NAME_OF(Random_Belor_Timeline_0), UMBRA_NAME_OF(Random_Belor_Timeline_1));
 }
 void Belor_Evry_Where::Random_Belor_Timeline_1() {
-    appear("Random_Belor_Timeline_1", "Random_Belor_Timeline_2");
+    appear(UMBRA_NAME_OF(Random_Belor_Timeline_1), UMBRA_NAME_OF(Random_Belor_Timeline_2));
 }
 void Belor_Evry_Where::Random_Belor_Timeline_2() {
-    appear("Random_Belor_Timeline_2", "Random_Belor_Timeline_3");
+    appear(UMBRA_NAME_OF(Random_Belor_Timeline_2), UMBRA_NAME_OF(Random_Belor_Timeline_3));
 }
 void Belor_Evry_Where::Random_Belor_Timeline_3() {
-    appear("Random_Belor_Timeline_3", "Random_Belor_Timeline_4");
+    appear(UMBRA_NAME_OF(Random_Belor_Timeline_3), UMBRA_NAME_OF(Random_Belor_Timeline_4));
 }
 void Belor_Evry_Where::Random_Belor_Timeline_4() {
-    appear("Random_Belor_Timeline_4", "Random_Belor_Timeline_5");
+    appear(UMBRA_NAME_OF(Random_Belor_Timeline_4), UMBRA_NAME_OF(Random_Belor_Timeline_5));
 }
 void Belor_Evry_Where::Random_Belor_Timeline_5() {
-    appear("Random_Belor_Timeline_5", "Random_Belor_Timeline");
+    appear(UMBRA_NAME_OF(Random_Belor_Timeline_5), UMBRA_NAME_OF(Random_Belor_Timeline));
 }
 
 void Belor_Evry_Where::hideAll() {

@@ -7,7 +7,7 @@ namespace umbra {
 
 void Belor_Timeline::start() {
     const bool lostHereBefore = SavedState(game().store()).get(keys::Mansion2_GameOver) == 1;
-    invoke("Belor_Open", lostHereBefore ? 10 : 60);
+    UMBRA_INVOKE(Belor_Open, lostHereBefore ? 10 : 60);
 }
 
 void Belor_Timeline::Belor_Open() {

@@ -6,8 +6,8 @@
 namespace umbra {
 
 void DarkPark_Running::start() {
-    invoke("Start_Run", 8.2);
-    invoke("Next_Level", 85);
+    UMBRA_INVOKE(Start_Run, 8.2);
+    UMBRA_INVOKE(Next_Level, 85);
 }
 
 void DarkPark_Running::Start_Run() {

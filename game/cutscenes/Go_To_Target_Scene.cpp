@@ -10,7 +10,7 @@ constexpr int kMansion = 40;
 }
 
 void Go_To_Target_Scene::start() {
-    invoke("Show_Cutscene", Target_Delay);
+    UMBRA_INVOKE(Show_Cutscene, Target_Delay);
     if (Target_Level_Number == kMansion && Game_Over == 1.0f)
         SavedState(game().store()).set(keys::Mansion2_GameOver, 1);
 }

@@ -81,7 +81,7 @@ void DarvikCharacter_Part2::Loading_Delay(int target) {
             break;
         }
     Target_Level = target;
-    invoke("NextLevel", 2.4);
+    UMBRA_INVOKE(NextLevel, 2.4);
 }
 
 void DarvikCharacter_Part2::PickingUpAnimation() {
@@ -94,7 +94,7 @@ void DarvikCharacter_Part2::escapeBegin() {
     sound(0, &AudioSource::pause);
     sound(3, &AudioSource::pause);
     sound(1, &AudioSource::play);
-    invoke("Failure_In_Escaping", 0.4);
+    UMBRA_INVOKE(Failure_In_Escaping, 0.4);
 }
 
 // Half the slider's travel breaks the hero free; below that the player may keep pushing.
@@ -144,7 +144,7 @@ void DarvikCharacter_Part2::Strike_1_Button_Pushed() {
     Strike_Button.hide();
     stop();
     if (auto* anim = skeletonAnimation.get()) anim->setAnimation(Strike_1, false);
-    invoke("After_Strike_1", 1.2);
+    UMBRA_INVOKE(After_Strike_1, 1.2);
 }
 
 // The strike clip ends with the hero facing the other way.

@@ -122,7 +122,7 @@ const TriggerTable<DarvikCharacter_Part2>& DarvikCharacter_Part2::triggerRules()
                  save(h, keys::FirstMantionTimeline, 1);
                  h.stop();
                  pausePlayer<BGmusic_lvl_1_Mountain>(h.game());
-                 h.invoke("Audio_BGmusic_lvl_1_Mountain_Unpause", 30);
+                 UMBRA_INVOKE_ON(h, Audio_BGmusic_lvl_1_Mountain_Unpause, 30);
              }},
             {"CutScene1_2", nullptr,
              [](Hero& h) {
@@ -144,7 +144,7 @@ const TriggerTable<DarvikCharacter_Part2>& DarvikCharacter_Part2::triggerRules()
              [](Hero& h) {
                  h.MoveButtonsDisable();
                  h.Target_Level = h.game().currentSceneIndex() + 1;
-                 h.invoke("NextLevel", 0.4);
+                 UMBRA_INVOKE_ON(h, NextLevel, 0.4);
              }},
             {"Right_Next_Level", nullptr, [](Hero& h) { h.exitTo(h.game().currentSceneIndex() + 1); }},
             {"SawBlade", UMBRA_WHEN(h.Zorev_Death_Number == 0),
@@ -211,7 +211,7 @@ const TriggerTable<DarvikCharacter_Part2>& DarvikCharacter_Part2::triggerRules()
                  h.setObject(1, true);
                  h.MoveButtonsDisable();
                  h.SetHeroAnimation(3);
-                 h.invoke("MoveButtonsEnable", 3);
+                 UMBRA_INVOKE_ON(h, MoveButtonsEnable, 3);
              }},
             {"Belor_Open", nullptr,
              [](Hero& h) {
@@ -259,7 +259,7 @@ const TriggerTable<DarvikCharacter_Part2>& DarvikCharacter_Part2::triggerRules()
                  h.setObject(2, true);
                  h.MoveButtonsDisable();
                  save(h, keys::First_Guarding_Room_Passed, 1);
-                 h.invoke("MoveButtonsEnable", 3);
+                 UMBRA_INVOKE_ON(h, MoveButtonsEnable, 3);
                  h.SetHeroAnimation(1);
              }},
             {"Designer_Name", nullptr, [](Hero& h) { h.setObject(0, true); }},
@@ -367,7 +367,7 @@ void DarvikCharacter_Part2::exitTo(int buildIndex) {
     MoveButtonsDisable();
     Target_Level = buildIndex;
     Loading.show();
-    invoke("NextLevel", 2.4);
+    UMBRA_INVOKE(NextLevel, 2.4);
 }
 
 void DarvikCharacter_Part2::strikeReset() {
@@ -405,9 +405,9 @@ void DarvikCharacter_Part2::sawBladeDeath(Vec3 scale) {
     sound(2, &AudioSource::play);
     if (auto* anim = skeletonAnimation.get()) anim->setAnimation(Death, false);
     ObjectNumber = 3;
-    invoke("ObjectsInTheScenEnable", 2);
+    UMBRA_INVOKE(ObjectsInTheScenEnable, 2);
     Target_Level = game().currentSceneIndex();
-    invoke("NextLevel", 4.4);
+    UMBRA_INVOKE(NextLevel, 4.4);
     Zorev_Death_Number = 1;
     SavedState save(game().store());
     if (Level_Number == 30)

@@ -9,11 +9,11 @@ void Level4_DarkHand1::start() {
 }
 
 void Level4_DarkHand1::DarkHand1_AnimationNumber2_Click() {
-    invoke("DarkHand1_AnimationNumber2", 3);
+    UMBRA_INVOKE(DarkHand1_AnimationNumber2, 3);
 }
 
 void Level4_DarkHand1::DarkHand2_AnimationNumber2_Click() {
-    invoke("DarkHand1_AnimationNumber2", 0.1);
+    UMBRA_INVOKE(DarkHand1_AnimationNumber2, 0.1);
 }
 
 void Level4_DarkHand1::DarkHand1_AnimationNumber2() {

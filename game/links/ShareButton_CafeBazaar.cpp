@@ -9,7 +9,7 @@
 namespace umbra {
 
 void ShareButton_CafeBazaar::start() {
-    listenToClick(*this, shareButton, "ShareText");
+    listenToClick(*this, shareButton, UMBRA_NAME_OF(ShareText));
 }
 
 void ShareButton_CafeBazaar::ShareText() {

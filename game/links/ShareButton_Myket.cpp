@@ -10,7 +10,7 @@
 namespace umbra {
 
 void ShareButton_Myket::start() {
-    listenToClick(*this, shareButton, "ShareText");
+    listenToClick(*this, shareButton, UMBRA_NAME_OF(ShareText));
 }
 
 void ShareButton_Myket::ShareText() {

@@ -12,9 +12,9 @@ void FirstLoading_Code::start() {
     // Both delays may be pending: the earlier one hides the overlay, the later one changes nothing.
     if (int arrived = SavedState(game().store()).get(keys::ArrivedInWaterWell); arrived != 0) {
         log().debug(fmt::format("{} : {}", keys::ArrivedInWaterWell.name, arrived));
-        invoke("SetFalse", 3.1);
+        UMBRA_INVOKE(SetFalse, 3.1);
     }
-    if (Loading_Close == 1) invoke("SetFalse", 1.4);
+    if (Loading_Close == 1) UMBRA_INVOKE(SetFalse, 1.4);
 }
 
 void FirstLoading_Code::SetFalse() {

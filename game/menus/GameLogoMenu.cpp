@@ -55,7 +55,7 @@ void GameLogoMenu::start() {
             Loading.hide();
             CreepySound.hide();
             MainCanvas.show();
-            invoke("Countinue_Delay", kContinueTextSoon);
+            UMBRA_INVOKE(Countinue_Delay, kContinueTextSoon);
         } else if (save.get(keys::GiveAStar_Yes_Number) == 1) {
             MainMenu_Next();
         } else {
@@ -74,7 +74,7 @@ void GameLogoMenu::start() {
     MainCanvas.hide();
     BG_Ost.hide();
     CreepySound.hide();
-    invoke("LoadingClose", kLoadingCloseDelay);
+    UMBRA_INVOKE(LoadingClose, kLoadingCloseDelay);
     // The highlight follows the saved choice, not the level just set.
     highlightQuality(save.get(keys::QualityLevel));
     highlightFrameRate(save.get(keys::TargetFPS));
@@ -86,25 +86,25 @@ std::string GameLogoMenu::problem(const GameLogoMenu& menu) {
 
 void GameLogoMenu::LoadingAttention() {
     Loading_Next.show();
-    invoke("AttentionPanel", kNextPanelDelay);
+    UMBRA_INVOKE(AttentionPanel, kNextPanelDelay);
     click();
 }
 
 void GameLogoMenu::LoadingGraphicSet() {
     Loading_Next.show();
-    invoke("GraphicSetPanel", kNextPanelDelay);
+    UMBRA_INVOKE(GraphicSetPanel, kNextPanelDelay);
     click();
 }
 
 void GameLogoMenu::LoadingNext() {
     Loading_Next.show();
-    invoke("FpsSet", kNextPanelDelay);
+    UMBRA_INVOKE(FpsSet, kNextPanelDelay);
     click();
 }
 
 void GameLogoMenu::LoadingNext_2() {
     Loading_Next.show();
-    invoke("MainMenu_Next", kNextPanelDelay);
+    UMBRA_INVOKE(MainMenu_Next, kNextPanelDelay);
     click();
 }
 
@@ -113,7 +113,7 @@ void GameLogoMenu::AttentionPanel() {
     Attention.show();
     Loading.show();
     Loading_Next.hide();
-    invoke("LoadingClose", kLoadingCloseDelay);
+    UMBRA_INVOKE(LoadingClose, kLoadingCloseDelay);
 }
 
 void GameLogoMenu::GraphicSetPanel() {
@@ -121,7 +121,7 @@ void GameLogoMenu::GraphicSetPanel() {
     GraphicSet.show();
     Loading.show();
     Loading_Next.hide();
-    invoke("LoadingClose", kLoadingCloseDelay);
+    UMBRA_INVOKE(LoadingClose, kLoadingCloseDelay);
 }
 
 void GameLogoMenu::FpsSet() {
@@ -129,7 +129,7 @@ void GameLogoMenu::FpsSet() {
     Loading.show();
     Loading_Next.hide();
     FrameRateSet.show();
-    invoke("LoadingClose", kLoadingCloseDelay);
+    UMBRA_INVOKE(LoadingClose, kLoadingCloseDelay);
 }
 
 void GameLogoMenu::LoadingClose() {
@@ -146,7 +146,7 @@ void GameLogoMenu::MainMenu_Next() {
     CreepySound.hide();
     BG_Ost.show();
     MainCanvas.show();
-    invoke("Countinue_Delay", kContinueTextDelay);
+    UMBRA_INVOKE(Countinue_Delay, kContinueTextDelay);
 }
 
 void GameLogoMenu::Countinue_Delay() {
@@ -204,12 +204,12 @@ void GameLogoMenu::LoadingAnimation() {
     Countinue_Buttoun.hide();
     Loading.hide();
     Loading_Next.hide();
-    invoke("LoadingAnimation_2", kLoadingAnimationDelay);
+    UMBRA_INVOKE(LoadingAnimation_2, kLoadingAnimationDelay);
 }
 
 void GameLogoMenu::LoadingAnimation_2() {
     Loading_Next.show();
-    invoke("NextLevel", kNextLevelDelay);
+    UMBRA_INVOKE(NextLevel, kNextLevelDelay);
 }
 
 void GameLogoMenu::NextLevel() {

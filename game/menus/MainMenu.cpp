@@ -57,7 +57,7 @@ void MainMenu::start() {
 
     highlightFrameRate(save.get(keys::TargetFPS));
     highlightQuality(save.get(keys::QualityLevel));
-    invoke("SpalshScreenClose", kSplashDelay);
+    UMBRA_INVOKE(SpalshScreenClose, kSplashDelay);
 }
 
 void MainMenu::SpalshScreenClose() {
@@ -68,7 +68,7 @@ void MainMenu::loading_Countinue() {
     Loading.show();
     int passed = SavedState(game().store()).get(keys::LevelPassed);
     NumberOfLevel = passed == 0 ? 1 : passed;
-    invoke("play_level", kPlayLevelDelay);
+    UMBRA_INVOKE(play_level, kPlayLevelDelay);
     log().debug(fieldLine(*this, NumberOfLevel));
 }
 
@@ -129,7 +129,7 @@ void MainMenu::changeVolume2() {
 
 void MainMenu::Get_Rate_To_Game_Yes() {
     Get_Rate_To_Game.hide();
-    invoke("getRateToGame", kRateDelay);
+    UMBRA_INVOKE(getRateToGame, kRateDelay);
     SavedState save(game().store());
     save.set(keys::Get_Rate_Yes, saturatingAdd(save.get(keys::Get_Rate_Yes, 0), 1));
 }

@@ -41,7 +41,7 @@ void Menu::start() {
     int starts = saturatingAdd(save.get(keys::NumberOfTimes), 1);
     save.set(keys::NumberOfTimes, starts);
     if (starts % kRatePromptEvery != 0) {
-        invoke("Buttons_Show", kButtonsDelay);
+        UMBRA_INVOKE(Buttons_Show, kButtonsDelay);
     } else {
         // The menu buttons wait until the prompt's own controls call Buttons_Show.
         GiveAStar.show();
@@ -74,7 +74,7 @@ void Menu::Buttons_Show() {
 
 void Menu::Loading_Delay() {
     Loading_Next.show();
-    invoke("NextLevel", kLoadingDelay);
+    UMBRA_INVOKE(NextLevel, kLoadingDelay);
 }
 
 void Menu::NextLevel() {

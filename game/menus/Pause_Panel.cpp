@@ -63,7 +63,7 @@ void Pause_Panel::Resume() {
 void Pause_Panel::Loading_Delay(int Level_Number) {
     game().setTimeScale(1);
     Target_Level = Level_Number;
-    invoke("NextLevel", kLoadingDelay);
+    UMBRA_INVOKE(NextLevel, kLoadingDelay);
 }
 
 void Pause_Panel::NextLevel() {

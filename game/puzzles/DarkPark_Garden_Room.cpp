@@ -81,7 +81,7 @@ void DarkPark_Garden_Room::GameOver_Touch() {
         if (Button* b = mark.get()) b->setEnabled(false);
     stop(HeartBeat);
     play(GlassBreaking);
-    invoke("GameOver_Timeline", 0.5);
+    UMBRA_INVOKE(GameOver_Timeline, 0.5);
 }
 
 void DarkPark_Garden_Room::GameOver_Timeline() {
@@ -105,7 +105,7 @@ void DarkPark_Garden_Room::GameOver_Timeline() {
 
 void DarkPark_Garden_Room::Invoke_HeartBeatQTE_Restart() {
     if (Level_Number == 41) return;
-    invoke("HeartBeatQTE_Restart", 27.5);
+    UMBRA_INVOKE(HeartBeatQTE_Restart, 27.5);
 }
 
 void DarkPark_Garden_Room::HeartBeatQTE_Restart() {

@@ -4,14 +4,18 @@
 #include "game/chapter_state/SceneArray.h"
 #include "game/puzzles/SceneSounds.h"
 
+#include <array>
 #include <fmt/format.h>
 
 namespace umbra {
 
 void Server_Attack_Code::Server_Attack_Button() {
     Strike_1_Button_Pushed();
+    constexpr std::array kHitSteps{UMBRA_NAME_OF(Server_Hit_0), UMBRA_NAME_OF(Server_Hit_1),
+                                   UMBRA_NAME_OF(Server_Hit_2)};
+    static_assert(kHitSteps.size() == kHits);
     if (Number_Of_Server_hits >= 0 && std::size_t(Number_Of_Server_hits) < kHits) {
-        invoke(fmt::format("Server_Hit_{}", Number_Of_Server_hits), 1);
+        invoke(kHitSteps[std::size_t(Number_Of_Server_hits)], 1);
         ++Number_Of_Server_hits;
     }
 }
@@ -24,7 +28,7 @@ void Server_Attack_Code::Strike_1_Button_Pushed() {
     Left_Button.hide();
     Right_Button.hide();
     Strike_Button_With_Server_Code.hide();
-    invoke("After_Strike_1", 1.2);
+    UMBRA_INVOKE(After_Strike_1, 1.2);
 }
 
 void Server_Attack_Code::After_Strike_1() {

@@ -13,7 +13,7 @@ void Wall_Candle_Puzzle::Wall_Candle_Slove(int Number_Sum) {
     log().debug(fieldLine(*this, Wall_Candle_Sloved));
     Wall_Candle_Sloved += Number_Sum;
     // Every arrival at 4 schedules the picture again; a sum that jumps over 4 does not solve it.
-    if (Wall_Candle_Sloved == 4) invoke("Picture_Timeline", 3);
+    if (Wall_Candle_Sloved == 4) UMBRA_INVOKE(Picture_Timeline, 3);
     log().debug(fieldLine(*this, Wall_Candle_Sloved));
 }
 
