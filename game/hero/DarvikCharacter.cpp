@@ -89,12 +89,12 @@ void DarvikCharacter::Movement() {
 }
 
 void DarvikCharacter::NewGame() {
-    invoke("Animation_1_1", 4);
+    UMBRA_INVOKE(Animation_1_1, 4);
 }
 
 void DarvikCharacter::Animation_1_1() {
     TimeLine_First.show();
-    invoke("MainMenu_DeActive", 14);
+    UMBRA_INVOKE(MainMenu_DeActive, 14);
 }
 
 void DarvikCharacter::MainMenu_DeActive() {
@@ -150,12 +150,12 @@ void DarvikCharacter::TouchSound() {
 
 void DarvikCharacter::EnglishLanguageSet() {
     SavedState(game().store()).set(keys::EnglishLanguage, 1);
-    invoke("ConvertTextLanguage", 0.5);
+    UMBRA_INVOKE(ConvertTextLanguage, 0.5);
 }
 
 void DarvikCharacter::FarsiLanguageSet() {
     SavedState(game().store()).set(keys::EnglishLanguage, 0);
-    invoke("ConvertTextLanguage", 0.5);
+    UMBRA_INVOKE(ConvertTextLanguage, 0.5);
 }
 
 void DarvikCharacter::ConvertTextLanguage() {
@@ -182,7 +182,7 @@ void DarvikCharacter::getRateToGame() {
 void DarvikCharacter::LoadingHome() {
     game().setTimeScale(1);
     Loading.show();
-    invoke("Home", 2);
+    UMBRA_INVOKE(Home, 2);
 }
 
 void DarvikCharacter::Home() {
@@ -196,7 +196,7 @@ void DarvikCharacter::Loading_RetryLevel() {
 
 void DarvikCharacter::LoadingNextLevel() {
     Loading.show();
-    invoke("NextLevel", 2);
+    UMBRA_INVOKE(NextLevel, 2);
 }
 
 void DarvikCharacter::NextLevel() {

@@ -105,7 +105,7 @@ void DarvikCharacter2::NewGameStory() {
     Loading.show();
     SavedState(game().store()).set(keys::LevelSave, 1);
     game().setTimeScale(1);
-    invoke("Home", 3);
+    UMBRA_INVOKE(Home, 3);
 }
 
 void DarvikCharacter2::PickUpSound() {
@@ -148,7 +148,7 @@ void DarvikCharacter2::ObjectsInTheScenDisable() {
 // Holds item i for 3 s; its mark is element i of `ObjectsInScene`.
 void DarvikCharacter2::ObjectDeleyUnselcteing(int i) {
     ObjectNumber = i;
-    invoke("ObjectsInTheScenDisable", 3);
+    UMBRA_INVOKE(ObjectsInTheScenDisable, 3);
     if (Level_Number == 4 && i == at(LevelFourObject::YellowFuseMark)) YellowFuse = 1;
     if (Level_Number == 3) {
         if (i == at(LevelThreeObject::QuartzMark)) Quartz = 1;
@@ -167,7 +167,7 @@ void DarvikCharacter2::GameOver() {
     RightButton.hide();
     Loading.show();
     if (auto* music = GameOverMusic.get()) music->play();
-    invoke("Loading_RetryLevel", 9);
+    UMBRA_INVOKE(Loading_RetryLevel, 9);
     setObjectActive(GameOverText, true);
     pauseBackground();
 }
@@ -197,7 +197,7 @@ void DarvikCharacter2::HelpBook() {
 void DarvikCharacter2::LoadingHome() {
     game().setTimeScale(1);
     Loading.show();
-    invoke("Home", 2);
+    UMBRA_INVOKE(Home, 2);
 }
 
 void DarvikCharacter2::Home() {
@@ -211,7 +211,7 @@ void DarvikCharacter2::Loading_RetryLevel() {
 
 void DarvikCharacter2::LoadingNextLevel() {
     Loading.show();
-    invoke("NextLevel", 2);
+    UMBRA_INVOKE(NextLevel, 2);
 }
 
 void DarvikCharacter2::NextLevel() {

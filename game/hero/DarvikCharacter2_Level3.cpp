@@ -18,7 +18,7 @@ Routine DarvikCharacter2::moveTo(Vec3 place) {
     co_await WaitSeconds{2};
     Character.setPosition(place);
     ObjectNumber = at(LevelThreeObject::ForestMap);
-    invoke("ObjectsInTheScenDisable", 3);
+    UMBRA_INVOKE(ObjectsInTheScenDisable, 3);
 }
 
 Routine DarvikCharacter2::East1() {
@@ -61,8 +61,8 @@ void DarvikCharacter2::ToolsSelcting_Level3(int i) {
 // Not yet: the refusal mark from 0.5 s to 5 s, with its sound.
 void DarvikCharacter2::refuse() {
     ObjectNumber = at(LevelThreeObject::NotYet);
-    invoke("ObjectsInTheScenEnable", 0.5);
-    invoke("ObjectsInTheScenDisable", 5);
+    UMBRA_INVOKE(ObjectsInTheScenEnable, 0.5);
+    UMBRA_INVOKE(ObjectsInTheScenDisable, 5);
     if (AudioSource* notYet = audio(LevelThreeAudio::NotYet)) {
         notYet->stop();
         notYet->play();
@@ -110,7 +110,7 @@ void DarvikCharacter2::EvrythingFire() {
         hideObject(o);
     showObject(LevelThreeObject::Fire);
     play(Animation5);
-    invoke("EvrythingFire2", 16);
+    UMBRA_INVOKE(EvrythingFire2, 16);
     showObject(LevelThreeObject::Smoke);
 }
 
@@ -123,7 +123,7 @@ void DarvikCharacter2::EvrythingFire2() {
 
 void DarvikCharacter2::Explosion() {
     play(Animation6);
-    invoke("Explosion2", 5);
+    UMBRA_INVOKE(Explosion2, 5);
 }
 
 void DarvikCharacter2::Explosion2() {
@@ -144,13 +144,13 @@ void DarvikCharacter2::AfterMath() {
     pauseBackground();
     play(Animation7);
     Character.setPosition({53.5f, -786.6721f, 0});
-    invoke("NextLevel", 39);
+    UMBRA_INVOKE(NextLevel, 39);
 }
 
 void DarvikCharacter2::ClickOnHomeDoor() {
     ObjectNumber = at(LevelThreeObject::HomeDoorMessage);
-    invoke("ObjectsInTheScenEnable", 0.5);
-    invoke("ObjectsInTheScenDisable", 5);
+    UMBRA_INVOKE(ObjectsInTheScenEnable, 0.5);
+    UMBRA_INVOKE(ObjectsInTheScenDisable, 5);
 }
 
 } // namespace umbra

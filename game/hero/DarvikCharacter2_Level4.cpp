@@ -101,8 +101,8 @@ void DarvikCharacter2::FuseBox2(int i) {
         hideSlot(LevelFourSlot::BlueFuse);
     } else if (i == 1) {
         ObjectNumber = at(LevelFourObject::FuseBoxControls);
-        invoke("ObjectsInTheScenDisable", 3);
-        invoke("DarkHand1", 3);
+        UMBRA_INVOKE(ObjectsInTheScenDisable, 3);
+        UMBRA_INVOKE(DarkHand1, 3);
     } else if (i == 2) {
         RedFuse = 1;
     } else if (i == 3) {
@@ -118,7 +118,7 @@ void DarvikCharacter2::DarkHand1() {
     hideObject(LevelFourObject::YellowFuseMark);
     if (AudioSource* loop = audio(LevelFourAudio::CaveLoop)) loop->pause();
     play(Animation7);
-    invoke("DarkHand1_End", 30);
+    UMBRA_INVOKE(DarkHand1_End, 30);
 }
 
 void DarvikCharacter2::DarkHand1_End() {
@@ -136,7 +136,7 @@ void DarvikCharacter2::giveWay(const char* fall) {
     for (LevelFourArea span : kBridge)
         setArea(span, false);
     setCauseOfDeath(hero_texts::kFellOffTheBridge.english, hero_texts::kFellOffTheBridge.farsi);
-    invoke("GameOver_Bridge", 2);
+    UMBRA_INVOKE(GameOver_Bridge, 2);
 }
 
 // A fall from the bridge puts the hero back before it instead of reloading the level.
@@ -146,7 +146,7 @@ void DarvikCharacter2::GameOver_Bridge() {
     MoveButtonsDisable();
     Loading.show();
     if (auto* music = GameOverMusic.get()) music->play();
-    invoke("Retry_Bridge", 9);
+    UMBRA_INVOKE(Retry_Bridge, 9);
     setObjectActive(GameOverText, true);
     for (LevelFourAudio loop : kLoopsHeldByAFall)
         if (AudioSource* a = audio(loop)) a->pause();
@@ -172,11 +172,11 @@ void DarvikCharacter2::DarkCreature_1() {
     showObject(LevelFourObject::DarkCreature1);
     pauseBackground();
     play(Animation4);
-    invoke("DarkCreature_1_1", 18);
+    UMBRA_INVOKE(DarkCreature_1_1, 18);
 }
 
 void DarvikCharacter2::DarkCreature_1_1() {
-    invoke("DarkCreature_1_2", 5);
+    UMBRA_INVOKE(DarkCreature_1_2, 5);
 }
 
 void DarvikCharacter2::DarkCreature_1_2() {
@@ -189,12 +189,12 @@ void DarvikCharacter2::DarkCreature_2() {
     showObject(LevelFourObject::DarkCreature2);
     pauseBackground();
     play(Animation4);
-    invoke("DarkCreature_2_1", 18);
+    UMBRA_INVOKE(DarkCreature_2_1, 18);
 }
 
 void DarvikCharacter2::DarkCreature_2_1() {
     play(Animation3);
-    invoke("DarkCreature_2_2", 8);
+    UMBRA_INVOKE(DarkCreature_2_2, 8);
 }
 
 void DarvikCharacter2::DarkCreature_2_2() {
@@ -217,7 +217,7 @@ void DarvikCharacter2::StoneButtonSelect(int i) {
 }
 
 void DarvikCharacter2::EndOfLevel4() {
-    invoke("NextLevel", 41);
+    UMBRA_INVOKE(NextLevel, 41);
     for (AudioSource* a : background())
         if (a) a->stop();
     MoveButtonsDisable();

@@ -14,7 +14,7 @@ void DarvikCharacter2::BoatMove(int i) {
         if (AudioSource* water = audio(LevelFiveAudio::Rowing)) water->play();
         setObjectActive(SliderTouch, false);
         hideObject(LevelFiveObject::FirstPush);
-        invoke("Fv1", 10);
+        UMBRA_INVOKE(Fv1, 10);
     } else {
         if (auto* boat = BoatMove_Animation.get()) {
             boat->resetTrigger("Move1");
@@ -23,19 +23,19 @@ void DarvikCharacter2::BoatMove(int i) {
         if (AudioSource* water = audio(LevelFiveAudio::Rowing)) water->play();
         setObjectActive(SliderTouch2, false);
         hideObject(LevelFiveObject::SecondPush);
-        invoke("Fv2", 10);
+        UMBRA_INVOKE(Fv2, 10);
     }
 }
 
 void DarvikCharacter2::Fv1() {
     showObject(LevelFiveObject::VoiceTimeline);
     ObjectNumber = at(LevelFiveObject::SecondPush);
-    invoke("ObjectsInTheScenEnable", 35);
+    UMBRA_INVOKE(ObjectsInTheScenEnable, 35);
 }
 
 void DarvikCharacter2::Fv2() {
     showObject(LevelFiveObject::EndingTimeline);
-    invoke("EndAnimation", 103);
+    UMBRA_INVOKE(EndAnimation, 103);
 }
 
 void DarvikCharacter2::EndAnimation() {

@@ -32,8 +32,8 @@ const TriggerTable<DarvikCharacter2>& DarvikCharacter2::triggerRules() {
                  h.showObject(Hero::LevelThreeObject::HomeDoorOpen);
                  h.MoveButtonsDisable();
                  h.pauseBackground();
-                 h.invoke("MoveButtonsEnable", 27);
-                 h.invoke("AudiosPlay", 30);
+                 UMBRA_INVOKE_ON(h, MoveButtonsEnable, 27);
+                 UMBRA_INVOKE_ON(h, AudiosPlay, 30);
              }},
             {"CutScene1_3", UMBRA_WHEN(h.Level_Number == 3),
              [](Hero& h) {
@@ -42,18 +42,18 @@ const TriggerTable<DarvikCharacter2>& DarvikCharacter2::triggerRules() {
                  h.showObject(Hero::LevelThreeObject::ExplosionFlash);
                  h.MoveButtonsDisable();
                  h.pauseBackground();
-                 h.invoke("Explosion3", 40);
-                 h.invoke("AudiosPlay", 40);
+                 UMBRA_INVOKE_ON(h, Explosion3, 40);
+                 UMBRA_INVOKE_ON(h, AudiosPlay, 40);
                  h.faceRight();
                  h.PauseButton.hide();
-                 h.invoke("Explosion", 11);
+                 UMBRA_INVOKE_ON(h, Explosion, 11);
                  h.showObject(Hero::LevelThreeObject::ExplosionTimeline);
              }},
             {"GroundWater", nullptr,
              [](Hero& h) {
                  h.setCauseOfDeath(hero_texts::kDrownedInSeaWater.english,
                                    hero_texts::kDrownedInSeaWater.farsi);
-                 h.invoke("GameOver", 0.01);
+                 UMBRA_INVOKE_ON(h, GameOver, 0.01);
              }},
             // The bridge holds only at the other gait: speeds are compared exactly, either way.
             {"Bridge_Run",
@@ -69,13 +69,13 @@ const TriggerTable<DarvikCharacter2>& DarvikCharacter2::triggerRules() {
                  if (auto* bridge = h.Bridge_Animation.get()) bridge->setTrigger("Fall3");
                  h.setArea(Hero::LevelFourArea::AfterBridge, false);
                  h.faceLeft();
-                 h.invoke("MoveButtonsEnable", 2);
+                 UMBRA_INVOKE_ON(h, MoveButtonsEnable, 2);
                  if (auto* cam = h.vcam.get()) {
                      cam->orthographicSize = 60;
                      cam->deadZoneHeight = 0;
                  }
                  h.ObjectNumber = at(Hero::LevelFourObject::DarkCreature2);
-                 h.invoke("DarkCreature_1", 5);
+                 UMBRA_INVOKE_ON(h, DarkCreature_1, 5);
                  h.setArea(Hero::LevelFourArea::CamHeight, true);
              }},
             {"Cam_Height", nullptr,

@@ -18,10 +18,10 @@ void DarvikCharacter::pickUp(int& item, int& itemNumber, LevelOneObject toDestro
     ObjectInSceneToDestroy = at(toDestroy);
     itemNumber = ObjectExistingNumber;
     if (auto* anim = skeletonAnimation.get()) anim->setAnimation(PickingUp, true);
-    invoke("ObtainedItem", 0.01);
-    invoke("TouchSfx", 0.01);
-    invoke("Destroy", 0.05);
-    invoke("Movement", 2);
+    UMBRA_INVOKE(ObtainedItem, 0.01);
+    UMBRA_INVOKE(TouchSfx, 0.01);
+    UMBRA_INVOKE(Destroy, 0.05);
+    UMBRA_INVOKE(Movement, 2);
 }
 
 void DarvikCharacter::Wood1Obtained() {
@@ -39,7 +39,7 @@ void DarvikCharacter::BoatObtained() {
 void DarvikCharacter::knifeObtained() {
     Knife1 = kFound;
     ObjectInSceneToDestroy = at(LevelOneObject::Wood);
-    invoke("ObtainedItem", 0.01);
+    UMBRA_INVOKE(ObtainedItem, 0.01);
 }
 
 void DarvikCharacter::ObtainedItem() {
@@ -88,17 +88,17 @@ void DarvikCharacter::deselectSlot(Slot position) {
 // A selection lasts 3 s.
 void DarvikCharacter::ObtainedItemsToSelect_0() {
     selectSlot(Slot::First);
-    invoke("ObtainedItemsDeSelect_0", 3);
+    UMBRA_INVOKE(ObtainedItemsDeSelect_0, 3);
 }
 
 void DarvikCharacter::ObtainedItemsToSelect_1() {
     selectSlot(Slot::Second);
-    invoke("ObtainedItemsDeSelect_1", 3);
+    UMBRA_INVOKE(ObtainedItemsDeSelect_1, 3);
 }
 
 void DarvikCharacter::ObtainedItemsToSelect_2() {
     selectSlot(Slot::Third);
-    invoke("ObtainedItemsDeSelect_2", 3);
+    UMBRA_INVOKE(ObtainedItemsDeSelect_2, 3);
 }
 
 void DarvikCharacter::ObtainedItemsDeSelect_0() {
@@ -115,7 +115,7 @@ void DarvikCharacter::ObtainedItemsDeSelect_2() {
 
 void DarvikCharacter::startUse() {
     if (auto* anim = skeletonAnimation.get()) anim->setAnimation(PickingUp, true);
-    invoke("Movement", 2);
+    UMBRA_INVOKE(Movement, 2);
     playTouch();
 }
 
@@ -132,7 +132,7 @@ void DarvikCharacter::BoatWoodButton() {
     } else if (Wood1 == kSelected) {
         startUse();
         ObjectNumber = at(LevelOneObject::Plank);
-        invoke("ObjectsInTheScenEnable", 0.1);
+        UMBRA_INVOKE(ObjectsInTheScenEnable, 0.1);
         Wood1 = kWoodUsed;
         hideSlotAt(Wood1Number);
         ObjectExistingNumber = at(Slot::First);
@@ -142,7 +142,7 @@ void DarvikCharacter::BoatWoodButton() {
         Rope1 = kUsed;
         hideSlotAt(Rope1Number);
         ObjectNumber = at(LevelOneObject::Boat);
-        invoke("ObjectsInTheScenEnable", 0.1);
+        UMBRA_INVOKE(ObjectsInTheScenEnable, 0.1);
     }
 }
 

@@ -12,7 +12,7 @@ void DarvikCharacter::ClickOnKnife() {
     }
     setObjectActive(SliderTouch2, true);
     ObjectNumber = at(LevelOneObject::PullHint);
-    invoke("ObjectsInTheScenEnable", 2);
+    UMBRA_INVOKE(ObjectsInTheScenEnable, 2);
 }
 
 // A pull counts only at its own stage, with the hero at the knife and the slider drawn far enough.
@@ -33,14 +33,14 @@ void DarvikCharacter::SliderOnKnife2() {
     MoveButtonsDisable();
     TimeLine_1_1.show();
     if (auto* anim = skeletonAnimation.get()) anim->setAnimation(PullOutAnimationName, true);
-    invoke("MoveButtonsEnable", 5);
+    UMBRA_INVOKE(MoveButtonsEnable, 5);
     PauseButton.hide();
     setObjectActive(SliderTouch2, false);
     ObjectNumber = at(LevelOneObject::SecondPullSlider);
-    invoke("ObjectsInTheScenEnable", 4);
+    UMBRA_INVOKE(ObjectsInTheScenEnable, 4);
     hideObject(LevelOneObject::PullHint);
     Timline1_1LoopNumber = 2;
-    invoke("Cutscene1_Timline1_1Desable", 5);
+    UMBRA_INVOKE(Cutscene1_Timline1_1Desable, 5);
 }
 
 void DarvikCharacter::SliderOnKnife3() {
@@ -49,13 +49,13 @@ void DarvikCharacter::SliderOnKnife3() {
     MoveButtonsDisable();
     TimeLine_1_1.show();
     if (auto* anim = skeletonAnimation.get()) anim->setAnimation(PullOutAnimationName, true);
-    invoke("MoveButtonsEnable", 5);
+    UMBRA_INVOKE(MoveButtonsEnable, 5);
     PauseButton.hide();
     setObjectActive(SliderTouch3, false);
     ObjectNumber = at(LevelOneObject::FinalPullSlider);
-    invoke("ObjectsInTheScenEnable", 4);
+    UMBRA_INVOKE(ObjectsInTheScenEnable, 4);
     Timline1_1LoopNumber = 3;
-    invoke("Cutscene1_Timline1_1Desable", 5);
+    UMBRA_INVOKE(Cutscene1_Timline1_1Desable, 5);
 }
 
 // The final pull: the flash at 8.5 s, the rock gone at 9.5 s, the knife in a slot at 17 s.
@@ -66,10 +66,10 @@ void DarvikCharacter::SliderOnKnife() {
     MoveButtonsDisable();
     TimeLine_1_2.show();
     if (auto* anim = skeletonAnimation.get()) anim->setAnimation(PullOutAnimationName2, true);
-    invoke("LitghingImageEffectEnable", 8.5);
-    invoke("MoveButtonsEnable", 17);
+    UMBRA_INVOKE(LitghingImageEffectEnable, 8.5);
+    UMBRA_INVOKE(MoveButtonsEnable, 17);
     Knife1 = 1;
-    invoke("ObtainedItem", 17);
+    UMBRA_INVOKE(ObtainedItem, 17);
     Knife.hide();
     PauseButton.hide();
     setObjectActive(SliderTouch, false);
@@ -82,7 +82,7 @@ void DarvikCharacter::Cutscene1_Timline1_1Desable() {
 
 void DarvikCharacter::LitghingImageEffectEnable() {
     LitghingImageEffect.show();
-    invoke("LitghingImageEffectDesable", 1);
+    UMBRA_INVOKE(LitghingImageEffectDesable, 1);
 }
 
 void DarvikCharacter::LitghingImageEffectDesable() {

@@ -58,12 +58,12 @@ void DarvikCharacter_Level2::MoveButtonsEnable() {
 }
 
 void DarvikCharacter_Level2::NewGame() {
-    invoke("Animation_1_1", 4);
+    UMBRA_INVOKE(Animation_1_1, 4);
 }
 
 void DarvikCharacter_Level2::Animation_1_1() {
     TimeLine_First.show();
-    invoke("MainMenu_DeActive", 14);
+    UMBRA_INVOKE(MainMenu_DeActive, 14);
 }
 
 void DarvikCharacter_Level2::MainMenu_DeActive() {
@@ -83,7 +83,7 @@ void DarvikCharacter_Level2::BlackLithingHide() {
 
 void DarvikCharacter_Level2::LitghingImageEffectEnable() {
     LitghingImageEffect.show();
-    invoke("LitghingImageEffectDesable", 1);
+    UMBRA_INVOKE(LitghingImageEffectDesable, 1);
 }
 
 void DarvikCharacter_Level2::LitghingImageEffectDesable() {
@@ -139,7 +139,7 @@ void DarvikCharacter_Level2::HelpBook() {
 void DarvikCharacter_Level2::LoadingHome() {
     game().setTimeScale(1);
     Loading.show();
-    invoke("Home", 2);
+    UMBRA_INVOKE(Home, 2);
 }
 
 void DarvikCharacter_Level2::Home() {
@@ -148,7 +148,7 @@ void DarvikCharacter_Level2::Home() {
 
 void DarvikCharacter_Level2::LoadingNextLevel() {
     Loading.show();
-    invoke("NextLevel", 2);
+    UMBRA_INVOKE(NextLevel, 2);
 }
 
 void DarvikCharacter_Level2::NextLevel() {

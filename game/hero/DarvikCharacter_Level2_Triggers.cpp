@@ -17,7 +17,7 @@ const TriggerTable<DarvikCharacter_Level2>& DarvikCharacter_Level2::triggerRules
              [](Hero& h) {
                  if (auto* sound = h.BlackLithingSound.get()) sound->play();
                  h.MoveRight = false;
-                 h.invoke("MoveButtonsEnable", 14);
+                 UMBRA_INVOKE_ON(h, MoveButtonsEnable, 14);
                  h.LeftButton.hide();
                  h.RightButton.hide();
                  h.CutSceneAndBoxStepes = 2;
@@ -63,9 +63,9 @@ void DarvikCharacter_Level2::SliderOnDarvik() {
     MoveButtonsDisable();
     if (auto* anim = skeletonAnimation.get()) anim->setAnimation(PullOutAnimationName, true);
     TimeLine_2_1.show();
-    invoke("LitghingImageEffectEnable", 1.5);
+    UMBRA_INVOKE(LitghingImageEffectEnable, 1.5);
     PauseButton.hide();
-    invoke("LoadingNextLevel", 40);
+    UMBRA_INVOKE(LoadingNextLevel, 40);
     setObjectActive(SliderTouch, false);
 }
 

@@ -19,7 +19,7 @@ const TriggerTable<DarvikCharacter>& DarvikCharacter::triggerRules() {
              [](Hero& h) {
                  h.stop();
                  if (auto* anim = h.skeletonAnimation.get()) anim->setAnimation(h.InSwamp, true);
-                 h.invoke("GameOver2", 8);
+                 UMBRA_INVOKE_ON(h, GameOver2, 8);
                  h.setCauseOfDeath(hero_texts::kDrownedInSwamp.english, hero_texts::kDrownedInSwamp.farsi);
                  h.showObject(Hero::LevelOneObject::SwampBubbles);
              }},
@@ -36,7 +36,7 @@ const TriggerTable<DarvikCharacter>& DarvikCharacter::triggerRules() {
                  h.TimeLine_1_3.show();
                  if (auto* sound = h.BlackLithingSound.get()) sound->play();
                  h.stop();
-                 h.invoke("MoveButtonsEnable", 14);
+                 UMBRA_INVOKE_ON(h, MoveButtonsEnable, 14);
                  h.CutSceneAndBoxStepes = 2;
              }},
             // Two rows: at stage 2 the second call, then at any stage the flash.
@@ -56,9 +56,9 @@ const TriggerTable<DarvikCharacter>& DarvikCharacter::triggerRules() {
                  h.MoveRight = false;
                  h.TimeLine_1_1.show();
                  h.ObjectNumber = at(Hero::BetweenLevelsObject::Vision);
-                 h.invoke("ObjectsInTheScenEnable", 22);
-                 h.invoke("ObjectsInTheScenDisable", 35);
-                 h.invoke("MoveButtonsEnable", 35);
+                 UMBRA_INVOKE_ON(h, ObjectsInTheScenEnable, 22);
+                 UMBRA_INVOKE_ON(h, ObjectsInTheScenDisable, 35);
+                 UMBRA_INVOKE_ON(h, MoveButtonsEnable, 35);
                  h.LeftButton.hide();
                  h.RightButton.hide();
                  ++h.CutSceneAndBoxStepes;
@@ -67,7 +67,7 @@ const TriggerTable<DarvikCharacter>& DarvikCharacter::triggerRules() {
              [](Hero& h) {
                  h.setCauseOfDeath(hero_texts::kDrownedInSeaWater.english,
                                    hero_texts::kDrownedInSeaWater.farsi);
-                 h.invoke("GameOver", 0.01);
+                 UMBRA_INVOKE_ON(h, GameOver, 0.01);
              }},
             {"LeftVcam", nullptr,
              [](Hero& h) {
@@ -174,7 +174,7 @@ void DarvikCharacter::GameOver() {
     if (auto* music = GameOverMusic.get()) music->play();
     if (auto* sound = GameOver_Sound1.get()) sound->play();
     setObjectActive(GameOverText, true);
-    invoke("Loading_RetryLevel", 9);
+    UMBRA_INVOKE(Loading_RetryLevel, 9);
 }
 
 // The swamp: the hero is put back without a reload.
@@ -187,9 +187,9 @@ void DarvikCharacter::GameOver2() {
     if (auto* music = GameOverMusic.get()) music->play();
     if (auto* sound = GameOver_Sound1.get()) sound->play();
     ObjectNumber = at(LevelOneObject::Loading);
-    invoke("MoveButtonsEnable", 8);
-    invoke("ObjectsInTheScenDisable", 9);
-    invoke("GameOver2_1", 9.1);
+    UMBRA_INVOKE(MoveButtonsEnable, 8);
+    UMBRA_INVOKE(ObjectsInTheScenDisable, 9);
+    UMBRA_INVOKE(GameOver2_1, 9.1);
     setObjectActive(GameOverText, true);
 }
 
