@@ -160,7 +160,7 @@ void DarvikCharacter::FarsiLanguageSet() {
 
 void DarvikCharacter::ConvertTextLanguage() {
     auto convert = [&](Language language) {
-        applyTextTable(darvikCharacterTable(), language, TextsInScene);
+        applyTextTable(*this, darvikCharacterTable(), language, TextsInScene);
         const std::string* help = sceneElement(MoveHelpImage, int(languagePicture(language)), *this);
         if (const ObjectRef* picture = sceneElement(ObjectsInScene, at(LevelOneObject::MoveHelp), *this);
             picture && help)
@@ -212,7 +212,7 @@ std::string DarvikCharacter::problem() const {
           tooShort(*this, MoveHelpImage, languagePictureCount()),
           tooShort(*this, SubtiteleTexts,
                    std::max(hero_texts::kFirstMeeting.size(), hero_texts::kSecondCall.size())),
-          textTableProblem(darvikCharacterTable(), TextsInScene.size())})
+          textTableProblem(*this, darvikCharacterTable(), TextsInScene)})
         if (!p.empty()) return p;
     return {};
 }

@@ -260,7 +260,7 @@ std::string DarvikCharacter2::problem() const {
     }
     for (const std::string& p : shortLists)
         if (!p.empty()) return fmt::format("level {}: {}", Level_Number, p);
-    if (std::string p = textTableProblem(*table, TextsInScene.size(), SubtiteleTexts.size()); !p.empty())
+    if (std::string p = textTableProblem(*this, *table, TextsInScene, SubtiteleTexts); !p.empty())
         return fmt::format("level {}: {}", Level_Number, p);
     return {};
 }

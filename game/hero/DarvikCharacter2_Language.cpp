@@ -44,7 +44,7 @@ void DarvikCharacter2::FarsiLanguageSet_Level5() {
 void DarvikCharacter2::ConvertTextLanguage_Level3() {
     auto convert = [&](Language language) {
         SubtiteleBG.setLocalScale(subtitleBackgroundScale(language));
-        applyTextTable(level3Table(), language, TextsInScene, SubtiteleTexts);
+        applyTextTable(*this, level3Table(), language, TextsInScene, SubtiteleTexts);
         const std::string* book = sceneElement(Books_Level3, int(languagePicture(language)), *this);
         if (const ObjectRef* page = object(LevelThreeObject::Book); page && book)
             if (GameObject* obj = page->get()) setPicture(*obj, *book);
@@ -59,7 +59,7 @@ void DarvikCharacter2::ConvertTextLanguage_Level3() {
 void DarvikCharacter2::ConvertTextLanguage_Level4() {
     auto convert = [&](Language language) {
         SubtiteleBG.setLocalScale(subtitleBackgroundScale(language));
-        applyTextTable(level4Table(), language, TextsInScene, SubtiteleTexts);
+        applyTextTable(*this, level4Table(), language, TextsInScene, SubtiteleTexts);
     };
     convertByLanguage(
         game(), [&] { convert(Language::English); }, [&] { convert(Language::Farsi); });
@@ -69,10 +69,11 @@ void DarvikCharacter2::ConvertTextLanguage_Level4() {
 // Level five mirrors nothing for English: the background keeps the scale it has.
 void DarvikCharacter2::ConvertTextLanguage_Level5() {
     convertByLanguage(
-        game(), [&] { applyTextTable(level5Table(), Language::English, TextsInScene, SubtiteleTexts); },
+        game(),
+        [&] { applyTextTable(*this, level5Table(), Language::English, TextsInScene, SubtiteleTexts); },
         [&] {
             SubtiteleBG.setLocalScale(subtitleBackgroundScale(Language::Farsi));
-            applyTextTable(level5Table(), Language::Farsi, TextsInScene, SubtiteleTexts);
+            applyTextTable(*this, level5Table(), Language::Farsi, TextsInScene, SubtiteleTexts);
         });
     convertFarsiTexts(game());
 }

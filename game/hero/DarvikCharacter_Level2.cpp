@@ -127,9 +127,13 @@ void DarvikCharacter_Level2::ConvertTextLanguage() {
     convertByLanguage(
         game(),
         [&] {
-            applyTextTable(darvikCharacterLevel2Table(), Language::English, TextsInScene, SubtiteleTexts);
+            applyTextTable(*this, darvikCharacterLevel2Table(), Language::English, TextsInScene,
+                           SubtiteleTexts);
         },
-        [&] { applyTextTable(darvikCharacterLevel2Table(), Language::Farsi, TextsInScene, SubtiteleTexts); });
+        [&] {
+            applyTextTable(*this, darvikCharacterLevel2Table(), Language::Farsi, TextsInScene,
+                           SubtiteleTexts);
+        });
 }
 
 void DarvikCharacter_Level2::HelpBook() {
@@ -156,7 +160,7 @@ void DarvikCharacter_Level2::NextLevel() {
 }
 
 std::string DarvikCharacter_Level2::problem() const {
-    return textTableProblem(darvikCharacterLevel2Table(), TextsInScene.size(), SubtiteleTexts.size());
+    return textTableProblem(*this, darvikCharacterLevel2Table(), TextsInScene, SubtiteleTexts);
 }
 
 void DarvikCharacter_Level2::playTouch() {

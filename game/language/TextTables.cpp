@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
+#include "game/chapter_state/SceneArray.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -10,10 +11,11 @@ namespace umbra {
 
 namespace {
 
-Text* elementOf(const std::vector<ComponentRef<Text>>& texts, int index, std::string_view array) {
+Text* elementOf(const Script& owner, const std::vector<ComponentRef<Text>>& texts, int index) {
     Text* text = index >= 0 && std::size_t(index) < texts.size() ? texts[std::size_t(index)].get() : nullptr;
     if (!text)
-        log().warn(fmt::format("text table: {}[{}] is not a text of the scene; row skipped", array, index));
+        log().warn(fmt::format("text table: {}[{}] is not a text of the scene; row skipped",
+                               sceneFieldName(owner, &texts), index));
     return text;
 }
 
@@ -26,30 +28,31 @@ std::size_t reach(const std::vector<TextRow>& rows) {
 
 } // namespace
 
-void applyTextTable(const TextTable& table, Language language,
+void applyTextTable(const Script& owner, const TextTable& table, Language language,
                     const std::vector<ComponentRef<Text>>& textsInScene,
                     const std::vector<ComponentRef<Text>>& subtitleTexts) {
     const bool english = language == Language::English;
     for (const TextRow& row : table.texts) {
         if (!english && row.farsiKeepsScene) continue;
-        if (Text* text = elementOf(textsInScene, row.index, "TextsInScene"))
+        if (Text* text = elementOf(owner, textsInScene, row.index))
             text->text = english ? row.english : row.farsi;
     }
     for (const TextRow& row : table.subtitles) {
-        if (Text* text = elementOf(subtitleTexts, row.index, "SubtiteleTexts")) {
+        if (Text* text = elementOf(owner, subtitleTexts, row.index)) {
             text->text = english ? row.english : row.farsi;
             text->alignment = english ? kEnglishAlignment : kFarsiAlignment;
         }
     }
 }
 
-std::string textTableProblem(const TextTable& table, std::size_t textsInScene, std::size_t subtitleTexts) {
+std::string textTableProblem(const Script& owner, const TextTable& table,
+                             const std::vector<ComponentRef<Text>>& textsInScene,
+                             const std::vector<ComponentRef<Text>>& subtitleTexts) {
     std::string problem;
-    if (std::size_t needed = reach(table.texts); textsInScene < needed)
-        problem = fmt::format("TextsInScene has {} texts, its text table needs {}", textsInScene, needed);
-    if (std::size_t needed = reach(table.subtitles); subtitleTexts < needed)
-        problem += fmt::format("{}SubtiteleTexts has {} texts, its text table needs {}",
-                               problem.empty() ? "" : "; ", subtitleTexts, needed);
+    for (const std::string& shortList : {tooShort(owner, textsInScene, reach(table.texts)),
+                                         tooShort(owner, subtitleTexts, reach(table.subtitles))})
+        if (!shortList.empty())
+            problem += fmt::format("{}{} for its text table", problem.empty() ? "" : "; ", shortList);
     return problem;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Refs.h"
+#include "engine/core/Script.h"
 #include "game/language/LanguageSwitch.h"
 
 #include <cstddef>
@@ -39,14 +40,17 @@ const TextTable& level5Table();                // DarvikCharacter2.ConvertTextLa
 // Writes a table's rows in one language: every text row into its element of `textsInScene` (in Farsi
 // the rows that keep the scene's text are skipped), every subtitle row into `subtitleTexts` with the
 // language's alignment. Elements that no table row names are left alone. A row whose element is
-// missing (the array is too short, or the element is none) is skipped with a log line.
-void applyTextTable(const TextTable& table, Language language,
+// missing (the array is too short, or the element is none) is skipped with a log line naming the
+// array as `owner`'s class describes it.
+void applyTextTable(const Script& owner, const TextTable& table, Language language,
                     const std::vector<ComponentRef<Text>>& textsInScene,
                     const std::vector<ComponentRef<Text>>& subtitleTexts = {});
 
-// What a scene's arrays lack for a table: empty when `textsInScene` and `subtitleTexts` elements
-// reach every row, else the shortfall, for a script's scene check.
-std::string textTableProblem(const TextTable& table, std::size_t textsInScene, std::size_t subtitleTexts = 0);
+// What `owner`'s arrays lack for a table: empty when `textsInScene` and `subtitleTexts` elements
+// reach every row, else the shortfall, for the script's scene check.
+std::string textTableProblem(const Script& owner, const TextTable& table,
+                             const std::vector<ComponentRef<Text>>& textsInScene,
+                             const std::vector<ComponentRef<Text>>& subtitleTexts = {});
 
 // The material that a conversion switches along with its texts.
 // Element of a two-picture array (`MoveHelpImage`, `Books_Level3`) that a language shows.

@@ -81,7 +81,7 @@ void GameLogoMenu::start() {
 }
 
 std::string GameLogoMenu::problem(const GameLogoMenu& menu) {
-    return textTableProblem(gameLogoMenuTable(), menu.TextsInScene.size());
+    return textTableProblem(menu, gameLogoMenuTable(), menu.TextsInScene);
 }
 
 void GameLogoMenu::LoadingAttention() {
@@ -263,7 +263,7 @@ void GameLogoMenu::FarsiLanguageSet() {
 
 void GameLogoMenu::ConvertTextLanguage() {
     auto convert = [this](umbra::Language language) {
-        applyTextTable(gameLogoMenuTable(), language, TextsInScene);
+        applyTextTable(*this, gameLogoMenuTable(), language, TextsInScene);
         const bool english = language == umbra::Language::English;
         showPicture(Umbravale_Logo, english ? Umbravale_EnglishLogo : Umbravale_FarsiLogo);
         showPicture(EpisodeOne_Logo, english ? EpisodeOne_EnglishLogo : EpisodeOne_FarsiLogo);

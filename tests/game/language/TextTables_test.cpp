@@ -1,6 +1,8 @@
 #include "engine/core/Game.h"
 #include "engine/core/Log.h"
+#include "engine/core/Registry.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/EngineRegistry.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Widgets.h"
@@ -303,66 +305,120 @@ TEST(TextTables, TheSubtitleLinesThatTheGameSpellsOut) {
 }
 
 // Texts of a small scene, in an array as a script holds them.
+// A script holding the two lists a text table writes, named as the game's scripts name them.
+class TextLists : public Script {
+public:
+    std::vector<ComponentRef<Text>> TextsInScene;
+    std::vector<ComponentRef<Text>> SubtiteleTexts;
+
+    static void describe(ClassBuilder<TextLists>& b) {
+        b.UMBRA_FIELD(TextsInScene).UMBRA_FIELD(SubtiteleTexts);
+    }
+};
+
+const Registry& textListsRegistry() {
+    static Registry r;
+    static const bool done = [] {
+        registerEngineComponents(r);
+        r.UMBRA_SCRIPT(TextLists);
+        return true;
+    }();
+    (void)done;
+    return r;
+}
+
+// `texts` scene texts ("scene 0", ...) and `lines` subtitle lines ("line 0", ...) in one script's lists.
 struct Texts {
     Store store{std::string(Store::kMemoryPath)};
     HeadlessPlatform platform;
-    Game game{gameRegistry(), store, platform, BuildList{}};
-    std::vector<ComponentRef<Text>> refs;
+    Game game{textListsRegistry(), store, platform, BuildList{}};
+    TextLists* owner = nullptr;
 
-    explicit Texts(int n) {
+    Texts(int texts, int lines) {
         std::string objects;
-        for (int i = 0; i < n; ++i)
-            objects +=
-                fmt::format(R"({}{{"name": "T{}", "components": [{{"type": "Text", "text": "scene {}"}}]}})",
-                            i ? ", " : "", i, i);
+        auto list = [&objects](std::string_view word, int n) {
+            std::string refs;
+            for (int i = 0; i < n; ++i) {
+                objects += fmt::format(
+                    R"({{"name": "{}{}", "components": [{{"type": "Text", "text": "{} {}"}}]}}, )", word, i,
+                    word, i);
+                refs += fmt::format(R"({}"/{}{}")", i ? ", " : "", word, i);
+            }
+            return refs;
+        };
+        const std::string textRefs = list("scene", texts), lineRefs = list("line", lines);
         game.adopt(
-            SceneLoader(gameRegistry()).loadText(R"({"objects": [)" + objects + "]}", "texts.json", game));
-        for (int i = 0; i < n; ++i)
-            refs.emplace_back(game.findPath(fmt::format("/T{}", i))->getComponent<Text>());
+            SceneLoader(textListsRegistry())
+                .loadText(
+                    fmt::format(R"({{"objects": [{}{{"name": "Owner", "components": [{{"type": "TextLists",
+                                 "TextsInScene": [{}], "SubtiteleTexts": [{}]}}]}}]}})",
+                                objects, textRefs, lineRefs),
+                    "texts.json", game));
+        owner = game.findPath("/Owner")->getComponent<TextLists>();
     }
-    Text& at(int i) { return *refs[std::size_t(i)].get(); }
+    Text& text(int i) { return *owner->TextsInScene[std::size_t(i)].get(); }
+    Text& line(int i) { return *owner->SubtiteleTexts[std::size_t(i)].get(); }
 };
 
 TEST(ApplyTextTable, WritesTheRowsOfALanguageAndAlignsOnlyTheSubtitleLines) {
     const TextTable table{{{0, "Zero", "ﺮﻔﺻ", false}, {2, "Two", "", true}},
                           {{1, "     Darvik : One", "     ﮏﯾﻭﺭﺍﺩ : ﮏﯾ", false}}};
-    Texts texts(3), lines(3);
+    Texts g(3, 3);
     for (int i = 0; i < 3; ++i)
-        texts.at(i).alignment = 4;
+        g.text(i).alignment = 4;
 
-    applyTextTable(table, Language::English, texts.refs, lines.refs);
-    EXPECT_EQ(texts.at(0).text, "Zero");
-    EXPECT_EQ(texts.at(1).text, "scene 1");
-    EXPECT_EQ(texts.at(2).text, "Two");
-    EXPECT_EQ(texts.at(0).alignment, 4);
-    EXPECT_EQ(lines.at(1).text, "     Darvik : One");
-    EXPECT_EQ(lines.at(1).alignment, kEnglishAlignment);
-    EXPECT_EQ(lines.at(0).text, "scene 0");
+    applyTextTable(*g.owner, table, Language::English, g.owner->TextsInScene, g.owner->SubtiteleTexts);
+    EXPECT_EQ(g.text(0).text, "Zero");
+    EXPECT_EQ(g.text(1).text, "scene 1");
+    EXPECT_EQ(g.text(2).text, "Two");
+    EXPECT_EQ(g.text(0).alignment, 4);
+    EXPECT_EQ(g.line(1).text, "     Darvik : One");
+    EXPECT_EQ(g.line(1).alignment, kEnglishAlignment);
+    EXPECT_EQ(g.line(0).text, "line 0");
 
-    applyTextTable(table, Language::Farsi, texts.refs, lines.refs);
-    EXPECT_EQ(texts.at(0).text, "ﺮﻔﺻ");
-    EXPECT_EQ(texts.at(2).text, "Two");
-    EXPECT_EQ(lines.at(1).text, "     ﮏﯾﻭﺭﺍﺩ : ﮏﯾ");
-    EXPECT_EQ(lines.at(1).alignment, kFarsiAlignment);
+    applyTextTable(*g.owner, table, Language::Farsi, g.owner->TextsInScene, g.owner->SubtiteleTexts);
+    EXPECT_EQ(g.text(0).text, "ﺮﻔﺻ");
+    EXPECT_EQ(g.text(2).text, "Two");
+    EXPECT_EQ(g.line(1).text, "     ﮏﯾﻭﺭﺍﺩ : ﮏﯾ");
+    EXPECT_EQ(g.line(1).alignment, kFarsiAlignment);
 }
 
 TEST(ApplyTextTable, SkipsRowsWhoseElementIsMissingAndWritesTheRest) {
     const TextTable table{{{0, "Zero", "ﺮﻔﺻ", false}, {1, "One", "ﮏﯾ", false}, {5, "Five", "ﺞﻨﭘ", false}},
                           {}};
-    Texts texts(3);
-    texts.refs[1] = {};
+    Texts g(3, 0);
+    g.owner->TextsInScene[1] = {};
     log().clear();
-    applyTextTable(table, Language::English, texts.refs);
-    EXPECT_EQ(texts.at(0).text, "Zero");
-    EXPECT_EQ(texts.at(2).text, "scene 2");
+    applyTextTable(*g.owner, table, Language::English, g.owner->TextsInScene);
+    EXPECT_EQ(g.text(0).text, "Zero");
+    EXPECT_EQ(g.text(2).text, "scene 2");
     EXPECT_TRUE(log().contains("TextsInScene[1] is not a text of the scene"));
     EXPECT_TRUE(log().contains("TextsInScene[5] is not a text of the scene"));
+}
 
-    EXPECT_EQ(textTableProblem(table, 6), "");
-    EXPECT_EQ(textTableProblem(table, 3), "TextsInScene has 3 texts, its text table needs 6");
-    EXPECT_EQ(textTableProblem(level4Table(), 28, 18),
-              "SubtiteleTexts has 18 texts, its text table needs 19");
-    EXPECT_EQ(textTableProblem(level4Table(), 28, 19), "");
+TEST(TextTableProblem, NamesEachListShorterThanItsTableReaches) {
+    const TextTable table{{{0, "Zero", "ﺮﻔﺻ", false}, {5, "Five", "ﺞﻨﭘ", false}}, {}};
+    struct Case {
+        const TextTable& table;
+        int texts, lines;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {table, 6, 0, ""},
+        {table, 3, 0, "TextsInScene needs 6 elements, has 3 for its text table"},
+        {level4Table(), 28, 18, "SubtiteleTexts needs 19 elements, has 18 for its text table"},
+        {level4Table(), 27, 18,
+         "TextsInScene needs 28 elements, has 27 for its text table; SubtiteleTexts needs 19 elements, has "
+         "18 for "
+         "its text table"},
+        {level4Table(), 28, 19, ""},
+    };
+    for (const Case& c : cases) {
+        Texts g(c.texts, c.lines);
+        EXPECT_EQ(textTableProblem(*g.owner, c.table, g.owner->TextsInScene, g.owner->SubtiteleTexts),
+                  c.problem)
+            << c.texts << " texts, " << c.lines << " lines";
+    }
 }
 
 } // namespace

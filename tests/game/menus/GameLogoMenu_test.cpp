@@ -345,9 +345,10 @@ TEST(LaunchWizard, ASceneWhoseTextsDoNotReachTheTableDoesNotLoad) {
         SceneLoader(gameRegistry()).loadText(scene, "logo.json", g.game);
         FAIL() << "the scene loaded";
     } catch (const SceneError& e) {
-        EXPECT_STREQ(e.what(),
-                     "logo.json:3: object \"/Menu\", GameLogoMenu: TextsInScene has 3 texts, its text table "
-                     "needs 45");
+        EXPECT_STREQ(
+            e.what(),
+            "logo.json:3: object \"/Menu\", GameLogoMenu: TextsInScene needs 45 elements, has 3 for its "
+            "text table");
     }
 }
 
