@@ -28,7 +28,9 @@ class Drawing:
         """A gradient from (x1, y1) to (x2, y2) in the shape's box; stops are (offset, colour, opacity)."""
         gid = self._id("g")
         s = "".join(f'<stop offset="{o}" stop-color="{c}" stop-opacity="{a}"/>' for o, c, a in stops)
-        self.defs.append(f'<linearGradient id="{gid}" x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}">{s}</linearGradient>')
+        # As percentages: SDL_image's rasteriser takes bare fractions for pixels, drawing only the last stop.
+        ends = " ".join(f'{k}="{f(v * 100)}%"' for k, v in (("x1", x1), ("y1", y1), ("x2", x2), ("y2", y2)))
+        self.defs.append(f'<linearGradient id="{gid}" {ends}>{s}</linearGradient>')
         return f"url(#{gid})"
 
     def radial(self, stops):
