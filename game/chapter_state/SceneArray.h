@@ -14,6 +14,13 @@ namespace umbra {
 // it is none of them).
 std::string_view sceneFieldName(const Script& owner, const void* member);
 
+// The name `owner`'s class is registered under ("script" when it has none), for log lines.
+std::string_view className(const Script& owner);
+
+// "Class.member" for log lines about one of `owner`'s members; UMBRA_LABEL(member) in its own methods.
+std::string memberLabel(const Script& owner, std::string_view member);
+#define UMBRA_LABEL(member) ::umbra::memberLabel(*this, UMBRA_NAME_OF(member))
+
 // "NAME : VALUE", the debug line the scripts print for one of their described fields.
 template <class T> std::string fieldLine(const Script& owner, const T& field) {
     return fmt::format("{} : {}", sceneFieldName(owner, &field), field);

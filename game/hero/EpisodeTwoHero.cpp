@@ -39,8 +39,8 @@ void DarvikCharacter_Part2::start() {
     if (auto* cam = vcam.get())
         NormalVcamSize = cam->orthographicSize;
     else
-        log().warn(fmt::format("DarvikCharacter_Part2 on {}: no vcam set; the camera will not zoom",
-                               gameObject().path()));
+        log().warn(fmt::format("{} on {}: no {} set; the camera will not zoom", className(*this),
+                               gameObject().path(), UMBRA_NAME_OF(vcam)));
 
     save.set(keys::LevelSave, Level_Number);
     if (Level_Number == 5 && save.get(keys::ArrivedInWaterWell) == 0) SetHeroAnimation(1);
@@ -232,14 +232,13 @@ void DarvikCharacter_Part2::setCharacterLocalPosition(Vec3 p) {
     if (GameObject* c = Character.get())
         c->transform().setLocalPosition(p);
     else
-        log().warn(
-            fmt::format("DarvikCharacter_Part2 on {}: move skipped: no Character", gameObject().path()));
+        log().warn(fmt::format("{} on {}: move skipped: no {}", className(*this), gameObject().path(),
+                               UMBRA_NAME_OF(Character)));
 }
 
 void DarvikCharacter_Part2::emptyElement(const void* list, int i) const {
-    log().error(
-        fmt::format("DarvikCharacter_Part2 on {}: {} element {} refers to no object; the step is skipped",
-                    gameObject().path(), sceneFieldName(*this, list), i));
+    log().error(fmt::format("{} on {}: {} element {} refers to no object; the step is skipped",
+                            className(*this), gameObject().path(), sceneFieldName(*this, list), i));
 }
 
 } // namespace umbra

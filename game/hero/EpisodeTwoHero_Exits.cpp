@@ -154,8 +154,8 @@ void DarvikCharacter_Part2::After_Strike_1() {
     Strike_Button.show();
     GameObject* character = Character.get();
     if (!character) {
-        log().warn(
-            fmt::format("DarvikCharacter_Part2 on {}: turn skipped: no Character", gameObject().path()));
+        log().warn(fmt::format("{} on {}: turn skipped: no {}", className(*this), gameObject().path(),
+                               UMBRA_NAME_OF(Character)));
         return;
     }
     float x = character->transform().localScale().x;

@@ -3,6 +3,7 @@
 #include "engine/core/Game.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "game/chapter_state/SceneArray.h"
 #include "game/language/FarsiDisplayForm.h"
 #include "game/language/FarsiText.h"
 #include "game/language/FarsiTexts.h"
@@ -225,9 +226,8 @@ void GameLogoMenu::NextLevel() {
     // A saved level past the build list (a damaged or crafted save) loads nothing: take the loading
     // cover away again so that the menu stays usable.
     if (!game().buildList().scenePath(target)) {
-        log().warn(fmt::format("GameLogoMenu.NextLevel: saved level {} is not a scene of the build list; "
-                               "staying in the menu",
-                               saved));
+        log().warn(fmt::format("{}: saved level {} is not a scene of the build list; staying in the menu",
+                               UMBRA_LABEL(NextLevel), saved));
         Loading_Text.hide();
         return;
     }

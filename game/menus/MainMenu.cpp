@@ -80,7 +80,7 @@ void MainMenu::NewGame() {
     if (FrameAnimator* animator = NewGameAnimator.get()) {
         animator->setTrigger("NewGame");
     } else {
-        log().warn("MainMenu.NewGame: the menu has no animator");
+        log().warn(fmt::format("{}: the menu has no animator", UMBRA_LABEL(NewGame)));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Game.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "game/chapter_state/SceneArray.h"
 #include "game/links/OutboundLinks.h"
 #include "game/links/Rating.h"
 #include "game/saved_state/SavedState.h"
@@ -61,7 +62,7 @@ void Menu::start() {
 void Menu::changeVolume() {
     Slider* slider = VolumeSlider.get();
     if (!slider) {
-        log().warn("Menu.changeVolume: no volume slider");
+        log().warn(fmt::format("{}: no volume slider", UMBRA_LABEL(changeVolume)));
         return;
     }
     game().setListenerVolume(slider->value());
@@ -91,9 +92,9 @@ void Menu::NextLevel() {
     // A saved place past the build list (a damaged or crafted save) loads nothing and would leave the
     // loading cover over every button: continue as the first chapter entry does instead.
     if (levelSave >= game().buildList().size()) {
-        log().warn(fmt::format("Menu.NextLevel: saved scene {} is not a scene of the build list; "
-                               "continuing from chapter one",
-                               levelSave));
+        log().warn(
+            fmt::format("{}: saved scene {} is not a scene of the build list; continuing from chapter one",
+                        UMBRA_LABEL(NextLevel), levelSave));
         Chapter_Select(1);
         return;
     }

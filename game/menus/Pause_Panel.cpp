@@ -80,7 +80,7 @@ void Pause_Panel::NextLevel() {
 void Pause_Panel::changeVolume() {
     Slider* slider = VolumeSlider.get();
     if (!slider) {
-        log().warn("Pause_Panel.changeVolume: no volume slider");
+        log().warn(fmt::format("{}: no volume slider", UMBRA_LABEL(changeVolume)));
         return;
     }
     game().setListenerVolume(slider->value());
@@ -93,7 +93,8 @@ void Pause_Panel::Set_Graphic(int Graphic_Number) {
     if (SavedState_Of_Levels* restoration = SavedState_Of_Levels_Code.get()) {
         restoration->Change_Graphics();
     } else {
-        log().warn("Pause_Panel.Set_Graphic: no SavedState_Of_Levels_Code in the scene");
+        log().warn(fmt::format("{}: no {} in the scene", UMBRA_LABEL(Set_Graphic),
+                               UMBRA_NAME_OF(SavedState_Of_Levels_Code)));
     }
 }
 

@@ -90,8 +90,7 @@ void DarkPark_Codes::switchNumber36(bool on) const {
         if (BoxCollider2D* box = area.get())
             box->setEnabled(on);
         else
-            log().warn(fmt::format("DarkPark_Codes.{}: a collision area is not set or gone",
-                                   sceneFieldName(*this, &Number36)));
+            log().warn(fmt::format("{}: a collision area is not set or gone", UMBRA_LABEL(Number36)));
 }
 
 std::string DarkPark_Codes::problem() const {

@@ -51,7 +51,7 @@ void DarkPark_Garden_Room::start() {
 
 void DarkPark_Garden_Room::HeartBeat_Touch(int HeartBeat_Number) {
     if (HeartBeat_Number < 0 || std::size_t(HeartBeat_Number) >= HeartBeat_Touch_Number.size()) {
-        log().error(fmt::format("DarkPark_Garden_Room.HeartBeat_Touch({}) on {}: no such mark ({} known)",
+        log().error(fmt::format("{}({}) on {}: no such mark ({} known)", UMBRA_LABEL(HeartBeat_Touch),
                                 HeartBeat_Number, gameObject().path(), HeartBeat_Touch_Number.size()));
         return;
     }
@@ -89,8 +89,7 @@ void DarkPark_Garden_Room::GameOver_Timeline() {
     GameOverTimeline.show();
     GameObject* character = Number36.get();
     if (!character) {
-        log().warn(fmt::format("game-over placing skipped: DarkPark_Garden_Room.{} is not set or gone",
-                               sceneFieldName(*this, &Number36)));
+        log().warn(fmt::format("game-over placing skipped: {} is not set or gone", UMBRA_LABEL(Number36)));
         return;
     }
     // The two end face to face, the character 36 on the side it was facing.
@@ -124,8 +123,7 @@ void DarkPark_Garden_Room::HeartBeatQTE_Set_Level(int Level) {
     if (FrameAnimator* track = HeartBeat_QTE.get())
         track->setTrigger(HeartBeat_Track::levelTrigger(std::size_t(Level)));
     else
-        log().warn(fmt::format("heartbeat level not set: DarkPark_Garden_Room.{} is not set or gone",
-                               sceneFieldName(*this, &HeartBeat_QTE)));
+        log().warn(fmt::format("heartbeat level not set: {} is not set or gone", UMBRA_LABEL(HeartBeat_QTE)));
 }
 
 std::string DarkPark_Garden_Room::problem() const {

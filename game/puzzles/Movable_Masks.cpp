@@ -1,7 +1,10 @@
 #include "game/puzzles/Movable_Masks.h"
 
 #include "engine/core/Log.h"
+#include "game/chapter_state/SceneArray.h"
 #include "game/puzzles/SceneSounds.h"
+
+#include <fmt/format.h>
 
 namespace umbra {
 
@@ -30,7 +33,8 @@ void Movable_Masks::onEndDrag(const PointerEvent&) {
     if (GameObject* home = Mask_First_Position.get())
         rectTransform->setPosition(home->transform().position());
     else
-        log().warn("mask not sent home: Movable_Masks.Mask_First_Position is not set or gone");
+        log().warn(
+            fmt::format("mask not sent home: {} is not set or gone", UMBRA_LABEL(Mask_First_Position)));
     play(Pickup_Sound);
 }
 

@@ -44,13 +44,13 @@ void ServerPuzzle::start() {
 
 void ServerPuzzle::Click_Direction(int Direction_Number) {
     if (Direction_Number < 0 || std::size_t(Direction_Number) >= kArrows) {
-        log().error(fmt::format("ServerPuzzle.Click_Direction({}) on {}: the arrows are 0 to {}",
+        log().error(fmt::format("{}({}) on {}: the arrows are 0 to {}", UMBRA_LABEL(Click_Direction),
                                 Direction_Number, gameObject().path(), kArrows - 1));
         return;
     }
     // A binding can reach the panel before its start step has read the saved angles.
     if (Direction_Sign.size() != kArrows) {
-        log().error(fmt::format("ServerPuzzle.Click_Direction on {} before the scene start: ignored",
+        log().error(fmt::format("{} on {} before the scene start: ignored", UMBRA_LABEL(Click_Direction),
                                 gameObject().path()));
         return;
     }

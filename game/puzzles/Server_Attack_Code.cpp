@@ -37,8 +37,7 @@ void Server_Attack_Code::After_Strike_1() {
     Strike_Button_With_Server_Code.show();
     GameObject* hero = Character.get();
     if (!hero) {
-        log().warn(fmt::format("hero not turned: Server_Attack_Code.{} is not set or gone",
-                               sceneFieldName(*this, &Character)));
+        log().warn(fmt::format("hero not turned: {} is not set or gone", UMBRA_LABEL(Character)));
         return;
     }
     Transform& t = hero->transform();

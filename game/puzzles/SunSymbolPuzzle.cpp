@@ -23,7 +23,7 @@ void SunSymbolPuzzle::start() {
 
 void SunSymbolPuzzle::SymbolMove(int SymbolNumber) {
     if (SymbolMoveNumber.size() != kSymbols) {
-        log().error(fmt::format("SunSymbolPuzzle.SymbolMove on {} before the scene start: ignored",
+        log().error(fmt::format("{} on {} before the scene start: ignored", UMBRA_LABEL(SymbolMove),
                                 gameObject().path()));
         return;
     }
@@ -35,8 +35,9 @@ void SunSymbolPuzzle::SymbolMove(int SymbolNumber) {
     }
     if (SymbolNumber < 0 || std::size_t(SymbolNumber) >= SunSymbol.size() ||
         std::size_t(SymbolNumber) >= kSymbols) {
-        log().error(fmt::format("SunSymbolPuzzle.SymbolMove({}) on {}: no such symbol ({} set, 0 to {} used)",
-                                SymbolNumber, gameObject().path(), SunSymbol.size(), kSymbols - 1));
+        log().error(fmt::format("{}({}) on {}: no such symbol ({} set, 0 to {} used)",
+                                UMBRA_LABEL(SymbolMove), SymbolNumber, gameObject().path(), SunSymbol.size(),
+                                kSymbols - 1));
         return;
     }
     int& state = SymbolMoveNumber[std::size_t(SymbolNumber)];
@@ -44,15 +45,15 @@ void SunSymbolPuzzle::SymbolMove(int SymbolNumber) {
     if (FrameAnimator* symbol = SunSymbol[std::size_t(SymbolNumber)].get())
         symbol->setTrigger(kMoveTriggers[std::size_t(state)]);
     else
-        log().warn(fmt::format("SunSymbolPuzzle.{}[{}] is gone: its move trigger is lost",
-                               sceneFieldName(*this, &SunSymbol), SymbolNumber));
+        log().warn(
+            fmt::format("{}[{}] is gone: its move trigger is lost", UMBRA_LABEL(SunSymbol), SymbolNumber));
     state = (state + 1) % kCycleStates;
 }
 
 void SunSymbolPuzzle::SymbolSlider_Move() {
     if (std::string shortList = tooShort(*this, Symbole_Slider, kSliders); !shortList.empty()) {
         log().error(
-            fmt::format("SunSymbolPuzzle on {}: the slider form: {}", gameObject().path(), shortList));
+            fmt::format("{} on {}: the slider form: {}", className(*this), gameObject().path(), shortList));
         return;
     }
     auto value = [this](std::size_t i) {
