@@ -711,6 +711,32 @@ def late_chandelier(d):
     d.circle(200, 120, 16, "#3a2e20")
 
 
+@picture(E, "late_study_door", 160, 400)
+def late_study_door(d):
+    # Belor's study from the landing: a panelled door in a moulded frame, its brass handle and the
+    # keyhole and the gap at its foot lit from the room behind.
+    d.rect(0, 0, 160, 400, "#1e140c")
+    d.rect(0, 0, 160, 14, "#3a2a1c")
+    d.rect(6, 14, 148, 386, "none", 0, 1, "#4a3424", 4)
+    d.rect(18, 30, 124, 362, d.linear([(0, "#3e2a1a", 1), (0.55, "#2e1f13", 1), (1, "#22170e", 1)], 0, 0, 1, 0))
+    for row, (y, h) in enumerate(((44, 92), (150, 112), (276, 100))):
+        for x in (30, 86):
+            d.rect(x, y, 44, h, "#1c120a", 3)
+            d.rect(x + 5, y + 5, 34, h - 10, "#342316", 2)
+            d.line([(x + 5, y + h - 5), (x + 5, y + 5), (x + 39, y + 5)], "#5a4028", 2, 0.7)
+    d.rect(18, 30, 124, 362, "none", 0, 1, "#140d07", 3)
+    # The handle: a brass plate, the knob catching the candles, the keyhole glowing.
+    d.rect(118, 196, 16, 54, "#7a5a2c", 5)
+    d.circle(126, 212, 8, "#c8a050")
+    d.circle(124, 210, 3, "#f0dca0", 0.8)
+    d.glow(126, 234, 14, 14, CANDLE, 0.8)
+    d.circle(126, 231, 3, "#ffd890")
+    d.poly([(124, 233), (128, 233), (129, 241), (123, 241)], "#ffd890")
+    # Light under the door, spilling on the floor of the landing.
+    d.rect(20, 390, 120, 4, "#ffd890", 0, 0.9)
+    d.glow(80, 396, 80, 10, CANDLE, 0.7)
+
+
 @picture(E, "late_wainscot", 1200, 300)
 def late_wainscot(d):
     # Panelled wood along the foot of the wall: a long strip, panels and a rail.
@@ -920,22 +946,44 @@ def late_fuse_box(d):
     d.line([(70, 200), (70, 260)], "#1a1a1a", 6)
 
 
-# The fallen-in floor beyond the mansion's landing: a gap with splintered board ends at each side,
-# and the wooden rafts that ride across it.
-@picture(E, "late_pit", 800, 70)
+# The fallen-in floor beyond the mansion's landing, from the floor's top edge (the picture's top) down
+# past the screen's foot: boards broken off in steps down both sides, each end catching the candles,
+# and the dark falling away below to the faint light of a room far down. Only the hole is drawn, so
+# the floor around it shows through.
+@picture(E, "late_pit", 800, 550)
 def late_pit(d):
-    d.rect(30, 0, 740, 70, d.linear([(0, "#0c0806", 1), (0.4, "#030202", 1), (1, "#000000", 1)]))
-    for side in (0, 1):
-        rnd = random.Random(42 + side)
-        x0 = 0 if side == 0 else 800
-        k = 1 if side == 0 else -1
-        pts = [(x0, 0)]
-        for i in range(6):
-            pts += [(x0 + k * rnd.uniform(20, 60), i * 12), (x0 + k * rnd.uniform(5, 25), i * 12 + 6)]
-        pts += [(x0, 70)]
-        d.poly(pts, "#3a2b1f")
-        d.line([(x0 + k * 6, 2), (x0 + k * 50, 4)], "#5a4430", 2, 0.7)
-    d.rect(60, 0, 680, 3, "#000000", 0, 0.8)
+    bands = (0, 14, 34, 62, 100, 150, 220, 310, 420, 550)
+    rnd = random.Random(42)
+    ends = [(rnd.uniform(20, 70), 800 - rnd.uniform(20, 70)) for _ in bands[:-1]]
+    left, right = [], []
+    for (top, bottom), (lx, rx) in zip(zip(bands, bands[1:]), ends):
+        tip = rnd.uniform(14, 34)
+        left += [(lx, top), (lx + tip, top + (bottom - top) * 0.35), (lx - 6, bottom)]
+        right += [(rx, top), (rx - tip, top + (bottom - top) * 0.4), (rx + 6, bottom)]
+    hole = left + right[::-1]
+    d.poly(hole, d.linear([(0, "#000000", 1), (0.5, "#060403", 1), (1, "#050404", 1)]))
+    d.glow(400, 330, 300, 170, CANDLE, 0.16)
+    d.glow(400, 360, 150, 70, "#f0b060", 0.12)
+    # Joists further down, smaller and darker the deeper they lie; one snapped and hanging.
+    for y, h, tone in ((120, 16, "#1e150e"), (230, 11, "#140e09"), (330, 8, "#0e0a07")):
+        d.rect(60, y, 680, h, tone)
+        d.rect(60, y, 680, 3, CANDLE, 0, 0.12)
+    d.poly([(470, 118), (640, 205), (626, 219), (456, 134)], "#24190f")
+    d.line([(470, 118), (640, 205)], CANDLE, 3, 0.25)
+    # The board ends at each step: their cut faces and upper edges lit, splinters pointing in.
+    for side in (left, right):
+        for k in range(0, len(side), 3):
+            (x0, y0), (x1, y1), (x2, y2) = side[k:k + 3]
+            lit = 0.8 * 0.8 ** (k // 3)
+            d.line([(x0, y0), (x1, y1), (x2, y2)], "#6a5036", 5, round(lit, 2))
+            d.line([(x0 - (x1 - x0) * 0.8, y0 + 1), (x0, y0 + 1), (x1, y1)], CANDLE, 3, round(lit * 0.7, 2))
+    # The far lip, where the floor meets the wall, in the candles' light.
+    d.line([(ends[0][0], 2), (ends[0][1], 2)], CANDLE, 4, 0.55)
+    d.rect(ends[0][0], 4, ends[0][1] - ends[0][0], 20, d.linear([(0, CANDLE, 0.18), (1, CANDLE, 0)]))
+    # Dust hanging in the opening.
+    for _ in range(26):
+        d.circle(rnd.uniform(120, 680), rnd.uniform(20, 260), rnd.uniform(1.5, 3.5), BONE,
+                 round(rnd.uniform(0.15, 0.45), 2))
 
 
 @picture(E, "late_platform", 300, 30)
