@@ -5,28 +5,32 @@
 
 namespace umbra {
 
+// A command whose verb is the name of the step that plays it.
+#define UMBRA_VERB(verb, shape)                                                                              \
+    { #verb, shape, &R::verb }
+
 const std::vector<ScenarioCommand>& scenarioCommands() {
     using R = ScenarioRunner;
     static const std::vector<ScenarioCommand> table = {
-        {"store", "fresh|keep", &R::store},
-        {"scenes", "DIR", &R::scenes},
-        {"set", R"("KEY" int INT)", &R::set},
-        {"set", R"("KEY" float FLOAT)", &R::set},
-        {"set", R"("KEY" string "TEXT")", &R::set},
-        {"start", "episode1|episode2 [SCENE]", &R::start},
+        UMBRA_VERB(store, "fresh|keep"),
+        UMBRA_VERB(scenes, "DIR"),
+        UMBRA_VERB(set, R"("KEY" int INT)"),
+        UMBRA_VERB(set, R"("KEY" float FLOAT)"),
+        UMBRA_VERB(set, R"("KEY" string "TEXT")"),
+        UMBRA_VERB(start, "episode1|episode2 [SCENE]"),
         {"frames", "N", &R::framesStep},
-        {"wait", "SECONDS", &R::wait},
+        UMBRA_VERB(wait, "SECONDS"),
         {"press", "REF", &R::touch},
         {"down", "REF", &R::touch},
         {"up", "REF", &R::touch},
-        {"slide", "REF V", &R::slide},
-        {"drag", "REF X Y [X Y ...]", &R::drag},
-        {"call", "CLASS.METHOD [ARG]", &R::call},
-        {"contact", "enter|leave REF REF", &R::contact},
-        {"focus", "true|false", &R::focus},
+        UMBRA_VERB(slide, "REF V"),
+        UMBRA_VERB(drag, "REF X Y [X Y ...]"),
+        UMBRA_VERB(call, "CLASS.METHOD [ARG]"),
+        UMBRA_VERB(contact, "enter|leave REF REF"),
+        UMBRA_VERB(focus, "true|false"),
         {"mark log", "", &R::markLog},
-        {"shot", "NAME.png", &R::shot},
-        {"dump", "keys|scene", &R::dump},
+        UMBRA_VERB(shot, "NAME.png"),
+        UMBRA_VERB(dump, "keys|scene"),
 
         {"expect scene", "SCENE", &R::expectScene},
         {"expect key", R"("KEY" = VALUE)", &R::expectKey},
@@ -56,5 +60,7 @@ const std::vector<ScenarioCommand>& scenarioCommands() {
     };
     return table;
 }
+
+#undef UMBRA_VERB
 
 } // namespace umbra

@@ -11,6 +11,11 @@ namespace umbra::sdl {
 namespace {
 constexpr int kLargestSide = 16384;
 
+// A setting's key in window.json is its member's name: UMBRA_WINDOW_SETTING gives the key and the
+// member of the settings `s`.
+#define UMBRA_WINDOW_KEY(member) ((void)&WindowSettings::member, #member)
+#define UMBRA_WINDOW_SETTING(member) UMBRA_WINDOW_KEY(member), s.member
+
 int side(const nlohmann::json& j, const char* key, int fallback) {
     if (!j.contains(key)) return fallback;
     const auto& v = j.at(key);
@@ -40,12 +45,13 @@ std::optional<WindowSettings> loadWindowSettings(const std::filesystem::path& fi
         nlohmann::json j = nlohmann::json::parse(in);
         if (!j.is_object()) throw std::invalid_argument("not a JSON object");
         WindowSettings s;
-        s.width = side(j, "width", s.width);
-        s.height = side(j, "height", s.height);
-        if (j.contains("fullscreen")) {
-            if (!j.at("fullscreen").is_boolean())
-                throw std::invalid_argument("\"fullscreen\" must be true or false");
-            s.fullscreen = j.at("fullscreen").get<bool>();
+        s.width = side(j, UMBRA_WINDOW_SETTING(width));
+        s.height = side(j, UMBRA_WINDOW_SETTING(height));
+        if (auto f = j.find(UMBRA_WINDOW_KEY(fullscreen)); f != j.end()) {
+            if (!f->is_boolean())
+                throw std::invalid_argument(
+                    fmt::format("\"{}\" must be true or false", UMBRA_WINDOW_KEY(fullscreen)));
+            s.fullscreen = f->get<bool>();
         }
         return s;
     } catch (const std::exception& e) {
@@ -61,7 +67,10 @@ void saveWindowSettings(const std::filesystem::path& file, const WindowSettings&
     temp += ".new";
     {
         std::ofstream out(temp, std::ios::trunc);
-        out << nlohmann::json{{"width", s.width}, {"height", s.height}, {"fullscreen", s.fullscreen}}.dump()
+        out << nlohmann::json{{UMBRA_WINDOW_SETTING(width)},
+                              {UMBRA_WINDOW_SETTING(height)},
+                              {UMBRA_WINDOW_SETTING(fullscreen)}}
+                   .dump()
             << '\n';
         out.close();
         if (!out) {

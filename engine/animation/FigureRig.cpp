@@ -255,9 +255,15 @@ FigureRig FigureRig::parse(std::string_view text, const std::string& where) {
             throw std::runtime_error(where + ": \"size\" is not [width, height] in positive world units");
         rig.size = {(*s)[0].get<float>(), (*s)[1].get<float>()};
     }
+    // A colour's key in the rig file is its member's name.
+#define UMBRA_RIG_COLOUR(member)                                                                             \
+    std::pair {                                                                                              \
+#member, &rig.member                                                                                 \
+    }
     for (auto [key, field] :
-         {std::pair{"body", &rig.body}, {"shade", &rig.shade}, {"eye", &rig.eye}, {"rim", &rig.rim}})
+         {UMBRA_RIG_COLOUR(body), UMBRA_RIG_COLOUR(shade), UMBRA_RIG_COLOUR(eye), UMBRA_RIG_COLOUR(rim)})
         if (auto c = j.find(key); c != j.end()) *field = parseColor(*c, where, key);
+#undef UMBRA_RIG_COLOUR
     auto clips = j.find("clips");
     if (clips == j.end() || !clips->is_object()) throw std::runtime_error(where + ": no \"clips\" object");
     for (const auto& item : clips->items()) {

@@ -256,7 +256,8 @@ std::string DarvikCharacter2::problem() const {
         shortLists = {tooShort(*this, ObjectsInScene, positionCount<LevelFiveObject>()),
                       tooShort(*this, Audios, positionCount<LevelFiveAudio>())};
     } else {
-        return fmt::format("Level_Number is {}; this hero plays levels 3, 4 and 5", Level_Number);
+        return fmt::format("{} is {}; this hero plays levels 3, 4 and 5", UMBRA_NAME_OF(Level_Number),
+                           Level_Number);
     }
     for (const std::string& p : shortLists)
         if (!p.empty()) return fmt::format("level {}: {}", Level_Number, p);
