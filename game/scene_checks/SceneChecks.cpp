@@ -4,6 +4,7 @@
 #include "engine/core/Registry.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/chapter_state/SavedState_Of_Levels.h"
+#include "game/chapter_state/SceneArray.h"
 #include "game/hero/DarvikCharacter.h"
 #include "game/hero/DarvikCharacter2.h"
 #include "game/hero/DarvikCharacter_Level2.h"
@@ -37,10 +38,11 @@ void checkTriggerTags(const std::vector<std::shared_ptr<GameObject>>& objects, S
             problems.at(*o, "tag", fmt::format("\"{}\" is compared by no script of this scene", o->tag()));
 }
 
-void checkIndex(const Component& c, const std::string& field, int value, int buildIndex,
-                SceneProblems& problems) {
-    if (value != buildIndex)
-        problems.at(c, field, fmt::format("{} is not this scene's build index {}", value, buildIndex));
+// `field`, one of `owner`'s described fields, must hold this scene's build index.
+void checkIndex(const Script& owner, const int& field, int buildIndex, SceneProblems& problems) {
+    if (field != buildIndex)
+        problems.at(owner, std::string(sceneFieldName(owner, &field)),
+                    fmt::format("{} is not this scene's build index {}", field, buildIndex));
 }
 
 // Episode one keeps a level number, not a build index: Continue from the logo scene (build index 0)
@@ -53,7 +55,7 @@ template <class Hero> void checkLevel(const Component& c, int buildIndex, SceneP
     const int opens = scenesPastLogo(hero->Level_Number);
     const int wanted = between ? buildIndex + 1 : buildIndex;
     if (opens != wanted)
-        problems.at(c, "Level_Number",
+        problems.at(c, std::string(sceneFieldName(*hero, &hero->Level_Number)),
                     fmt::format("{} makes Continue open build index {}, not {} {}", hero->Level_Number, opens,
                                 between ? "the scene after this one," : "this scene's", wanted));
 }
@@ -66,10 +68,9 @@ void checkBuildIndex(const std::vector<std::shared_ptr<GameObject>>& objects, in
             checkLevel<DarvikCharacter_Level2>(*c, buildIndex, problems);
             checkLevel<DarvikCharacter2>(*c, buildIndex, problems);
             if (const auto* hero = dynamic_cast<const DarvikCharacter_Part2*>(c.get()))
-                checkIndex(*hero, "Level_Number", hero->Level_Number, buildIndex, problems);
+                checkIndex(*hero, hero->Level_Number, buildIndex, problems);
             if (const auto* restoration = dynamic_cast<const SavedState_Of_Levels*>(c.get()))
-                checkIndex(*restoration, "SceneInBuildNumber", restoration->SceneInBuildNumber, buildIndex,
-                           problems);
+                checkIndex(*restoration, restoration->SceneInBuildNumber, buildIndex, problems);
         }
 }
 
