@@ -16,17 +16,9 @@ struct TableOfScene {
     void (*apply)(SceneRules&);
 };
 
-constexpr std::array kTables{
-    TableOfScene{2, chapterMenuRules}, TableOfScene{3, scene3Rules},   TableOfScene{4, scene4Rules},
-    TableOfScene{5, scene5Rules},      TableOfScene{6, scene6Rules},   TableOfScene{9, scene9Rules},
-    TableOfScene{14, scene14Rules},    TableOfScene{15, scene15Rules}, TableOfScene{17, scene17Rules},
-    TableOfScene{18, scene18Rules},    TableOfScene{19, scene19Rules}, TableOfScene{20, scene20Rules},
-    TableOfScene{21, scene21Rules},    TableOfScene{22, scene22Rules}, TableOfScene{23, scene23Rules},
-    TableOfScene{24, scene24Rules},    TableOfScene{25, scene25Rules}, TableOfScene{26, scene26Rules},
-    TableOfScene{27, scene27Rules},    TableOfScene{28, scene28Rules}, TableOfScene{30, scene30Rules},
-    TableOfScene{31, scene31Rules},    TableOfScene{33, scene33Rules}, TableOfScene{36, scene36Rules},
-    TableOfScene{39, scene39Rules},    TableOfScene{40, scene40Rules}, TableOfScene{44, scene44Rules},
-};
+#define UMBRA_TABLE_OF_SCENE(n) TableOfScene{n, scene##n##Rules},
+constexpr std::array kTables{TableOfScene{2, chapterMenuRules}, UMBRA_RULE_SCENES(UMBRA_TABLE_OF_SCENE)};
+#undef UMBRA_TABLE_OF_SCENE
 
 const std::vector<SceneRuleTable>& tables() {
     static const std::vector<SceneRuleTable> all = [] {
