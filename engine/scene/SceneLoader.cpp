@@ -186,8 +186,6 @@ public:
         if (root) shape(*root, o);
     }
 
-    static constexpr int kMaxIncludeDepth = 4;
-
     void resolve(std::string path, std::string field, std::function<void(GameObject&)> use) override {
         deferred_.push_back(
             {current_, file_, renamed(std::move(path)), std::move(field), std::move(use), assigning_, at_});

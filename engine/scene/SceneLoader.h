@@ -30,6 +30,9 @@ public:
 using LoadedSceneCheck = std::function<void(const std::vector<std::shared_ptr<GameObject>>& objects,
                                             int buildIndex, SceneProblems& problems)>;
 
+// How deep scene files may include each other; a deeper chain is a load error.
+inline constexpr int kMaxIncludeDepth = 4;
+
 // Reads a scene file into objects that are not yet part of the game. Everything is checked against
 // the registrations before the scene is used, so a bad file never half-loads: it throws SceneError
 // naming the file, the object and the field.

@@ -84,7 +84,7 @@ json readSceneJson(const fs::path& file) {
 
 // The files a scene file includes, and the files they include, as paths below the scenes folder.
 void collectIncludes(const fs::path& file, const fs::path& root, std::set<std::string>& out, int depth = 0) {
-    if (depth > 8) return; // the loader refuses deeper nesting; the scene never loaded
+    if (depth > kMaxIncludeDepth) return; // the loader refuses deeper nesting; the scene never loaded
     json scene = readSceneJson(file);
     if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) return;
     for (const json& entry : scene["objects"]) {
