@@ -6,6 +6,8 @@
 #include "game/language/FarsiDisplayForm.h"
 #include "game/language/LanguageSwitch.h"
 
+#include <span>
+
 namespace umbra {
 
 const TriggerTable<DarvikCharacter>& DarvikCharacter::triggerRules() {
@@ -126,7 +128,7 @@ void DarvikCharacter::flashOfStageFive() {
 namespace {
 
 void writeLines(Game& game, const std::vector<ComponentRef<Text>>& lines,
-                const std::array<hero_texts::Line, 5>& said, const ObjectRef* farsiFlash) {
+                std::span<const hero_texts::Line> said, const ObjectRef* farsiFlash) {
     convertByLanguage(
         game,
         [&] {
