@@ -66,7 +66,10 @@ int SceneRules::key(keys::IntKey k) const {
     constexpr int kDryValues[] = {0, 1, 1000};
     if (dry_) {
         int v = kDryValues[dry_->choose(3)];
-        dry_->met.push_back(v == 1000 ? fmt::format("{} > 1", k.name) : fmt::format("{} = {}", k.name, v));
+        // Only an explanation reads the conditions: the lengths' walk at a scene's load skips their text.
+        if (dry_->effects)
+            dry_->met.push_back(v == 1000 ? fmt::format("{} > 1", k.name)
+                                          : fmt::format("{} = {}", k.name, v));
         return v;
     }
     return save_->get(k);
@@ -75,7 +78,7 @@ int SceneRules::key(keys::IntKey k) const {
 bool SceneRules::is(keys::IntKey k, int value) const {
     if (dry_) {
         bool yes = dry_->choose(2) == 1;
-        dry_->met.push_back(fmt::format("{} {} {}", k.name, yes ? "=" : "!=", value));
+        if (dry_->effects) dry_->met.push_back(fmt::format("{} {} {}", k.name, yes ? "=" : "!=", value));
         return yes;
     }
     return key(k) == value;
