@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <span>
 
 namespace umbra {
 
@@ -39,32 +38,26 @@ constexpr int kFloppyDiskSlot = 3;
 // The one scene where the rank-2 card opens its door from inside the panel's own objects.
 constexpr int kGuardingRoomScene = 23;
 
+// A name the slots redraw every frame with its picture, and the slots that do (bit n: slot n). A slot
+// holding a name it does not redraw keeps the picture it was given when the object was stored.
 struct Redrawn {
     std::string_view name;
     int picture;
+    unsigned slots;
 };
 
-// The names each slot redraws every frame. A slot holding a name its row lacks keeps the picture it was
-// given when the object was stored.
-constexpr auto kSlot0Redrawn = std::to_array<Redrawn>({{"WaterWellHandle", 0},
-                                                       {"Lighter", 1},
-                                                       {"FenceKey", 2},
-                                                       {"TriangleSymbol", 3},
-                                                       {"RestRoomKey", 2},
-                                                       {"Crowbar", 6},
-                                                       {"CardRank2", 7},
-                                                       {"CardRank3", 8}});
-constexpr auto kSlot1Redrawn = std::to_array<Redrawn>({{"WaterWellHandle", 0},
-                                                       {"Lighter", 1},
-                                                       {"FenceKey", 2},
-                                                       {"TriangleSymbol", 3},
-                                                       {"RestRoomKey", 2},
-                                                       {"Crowbar", 6},
-                                                       {"CardRank2", 7},
-                                                       {"CardRank3", 8},
-                                                       {"CircleSymbol", 4},
-                                                       {"SquareSymbol", 5}});
-constexpr auto kSlot3Redrawn = std::to_array<Redrawn>({{"FloppyDisk", 9}});
+constexpr unsigned kFirstTwoSlots = 0b0011, kSecondSlot = 0b0010, kFloppySlot = 1u << kFloppyDiskSlot;
+constexpr auto kRedrawn = std::to_array<Redrawn>({{"WaterWellHandle", 0, kFirstTwoSlots},
+                                                  {"Lighter", 1, kFirstTwoSlots},
+                                                  {"FenceKey", 2, kFirstTwoSlots},
+                                                  {"TriangleSymbol", 3, kFirstTwoSlots},
+                                                  {"RestRoomKey", 2, kFirstTwoSlots},
+                                                  {"Crowbar", 6, kFirstTwoSlots},
+                                                  {"CardRank2", 7, kFirstTwoSlots},
+                                                  {"CardRank3", 8, kFirstTwoSlots},
+                                                  {"CircleSymbol", 4, kSecondSlot},
+                                                  {"SquareSymbol", 5, kSecondSlot},
+                                                  {"FloppyDisk", 9, kFloppySlot}});
 
 // The panel's objects that a use at its place shows and hides, first to last of each array.
 struct Span {
@@ -108,10 +101,9 @@ constexpr std::array<PanelUse, kUses> kPanelUses{{
     {{5, 5}, {}, false, 3},
 }};
 
-template <std::size_t N>
-std::optional<int> pictureOf(const std::array<Redrawn, N>& row, const std::string& name) {
-    for (const Redrawn& r : row)
-        if (r.name == name) return r.picture;
+std::optional<int> pictureOf(int slot, const std::string& name) {
+    for (const Redrawn& r : kRedrawn)
+        if (r.name == name && (r.slots >> slot & 1u)) return r.picture;
     return std::nullopt;
 }
 
@@ -142,11 +134,7 @@ void FoundObjects::redraw(int slot, const std::string& content) {
         setSlotPicture(slot, NoObject);
         return;
     }
-    std::optional<int> picture = slot == 0   ? pictureOf(kSlot0Redrawn, content)
-                                 : slot == 1 ? pictureOf(kSlot1Redrawn, content)
-                                 : slot == 3 ? pictureOf(kSlot3Redrawn, content)
-                                             : std::nullopt;
-    if (picture) setSlotPicture(slot, *picture);
+    if (std::optional<int> picture = pictureOf(slot, content)) setSlotPicture(slot, *picture);
 }
 
 void FoundObjects::setSlotPicture(int slot, int picture) {
@@ -344,10 +332,8 @@ std::string FoundObjects::problem(const FoundObjects& panel) {
     std::size_t pictures = 0, full = 0, semi = 0, sounds = 0;
     for (const FoundObject& o : kObjects)
         pictures = std::max(pictures, std::size_t(o.picture) + 1);
-    using Row = std::span<const Redrawn>;
-    for (Row row : {Row(kSlot0Redrawn), Row(kSlot1Redrawn), Row(kSlot3Redrawn)})
-        for (const Redrawn& r : row)
-            pictures = std::max(pictures, std::size_t(r.picture) + 1);
+    for (const Redrawn& r : kRedrawn)
+        pictures = std::max(pictures, std::size_t(r.picture) + 1);
     for (const PanelUse& use : kPanelUses) {
         full = std::max(full, std::size_t(use.full.last + 1));
         semi = std::max(semi, std::size_t(use.semi.last + 1));
